@@ -1,0 +1,88 @@
+#include "mainwindow.h"
+
+#include "form.h"
+#include "formdefinition.h"
+#include "randomsource.h"
+
+#include <QIcon>
+
+MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
+    : QWidget(parent)
+    , m_random(random ? std::move(random) : std::make_unique<ClockSeededRandom>())
+    , m_client(new QWidget(this))
+    , m_form(new Form(m_client))
+    , m_drill(*m_form, m_state, *m_random)
+    , m_timedTest(*m_form, m_state, m_drill, m_timer2)
+    , m_intro(*m_form, m_state)
+{
+    setObjectName(QStringLiteral("四則計算"));
+    setWindowTitle(QString::fromUtf8(FormDefinition::WindowTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/appIcon.png")));
+
+    // White everywhere, also where the user enlarges the window beyond the layout.
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+    setAutoFillBackground(true);
+
+    const QSize clientSize = m_client->size();
+    setGeometry(QRect(openingPosition(), clientSize)); // the client area, without the frame
+
+    connect(m_form, &Form::pressed, this, &MainWindow::dispatch);
+
+    // Both timers run from creation; the load handler stops the countdown before its first tick.
+    m_timer1.setInterval(FormDefinition::IntroTimerMs);
+    m_timer2.setInterval(FormDefinition::CountdownTimerMs);
+    m_timer2.setTimerType(Qt::PreciseTimer); // 31 ticks must take 31 s, not 31 s plus drift
+    connect(&m_timer1, &QTimer::timeout, this, [this] { m_intro.tick(); });
+    connect(&m_timer2, &QTimer::timeout, this, [this] { m_timedTest.tick(); });
+    m_timer1.start();
+    m_timer2.start();
+
+    load();
+}
+
+MainWindow::~MainWindow() = default;
+
+QPoint MainWindow::openingPosition() const
+{
+    return {m_form->toPixels(FormDefinition::ClientLeft), m_form->toPixels(FormDefinition::ClientTop)};
+}
+
+// Puts the freshly created window into its first state: the operation menu, random operands,
+// no test and no way back.
+void MainWindow::load()
+{
+    m_drill.ClearBoard();
+    m_state.fixedOperand = 0;
+    m_drill.showFixedOperand();
+    m_form->hide(Control::Command8);
+    m_form->hide(Control::Command4);
+    m_form->hide(Control::Label7);
+    m_timer2.stop();
+    m_form->focusFirstInTabOrder();
+}
+
+void MainWindow::dispatch(Control control, int index)
+{
+    switch (control) {
+    case Control::Command1:
+        return m_drill.pressAnswer(index);
+    case Control::Command6:
+        return m_drill.pressTens(index);
+    case Control::Command7:
+        return m_drill.pressOnes(index);
+    case Control::command3:
+        return m_drill.chooseOperation(Operation(index));
+    case Control::Command2:
+        return m_drill.nextProblem(Operation(index));
+    case Control::Command4:
+        return m_drill.backToMenu();
+    case Control::Command5:
+        return m_drill.stepFixedOperand();
+    case Control::Command8:
+        return m_timedTest.pressTestButton();
+    default:
+        return; // labels and picture boxes have no press handler
+    }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "drill.h"
+#include "drillstate.h"
+#include "introanimation.h"
+#include "randomsource.h"
+#include "timedtest.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+
+class Form;
+
+// The window 四則計算: owns the form, the drill state and the two timers, and hands every press
+// and tick to its handler.
+class MainWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    // `random` may be null for the clock-seeded source; tests pass a scripted one.
+    explicit MainWindow(std::unique_ptr<RandomSource> random = nullptr, QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    Form &form() { return *m_form; }
+    const DrillState &state() const { return m_state; }
+    DrillState &state() { return m_state; }
+    Drill &drill() { return m_drill; }
+    TimedTest &timedTest() { return m_timedTest; }
+    IntroAnimation &intro() { return m_intro; }
+    QTimer &introTimer() { return m_timer1; }
+    QTimer &countdownTimer() { return m_timer2; }
+
+    // Screen position of the client area's top-left corner when the window opens.
+    QPoint openingPosition() const;
+
+private:
+    void load();
+    void dispatch(Control control, int index);
+
+    DrillState m_state;
+    std::unique_ptr<RandomSource> m_random;
+    QWidget *m_client;
+    Form *m_form;
+    QTimer m_timer1;
+    QTimer m_timer2;
+    Drill m_drill;
+    TimedTest m_timedTest;
+    IntroAnimation m_intro;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+#include <algorithm>
+#include <limits>
+
+// The one place where drill arithmetic meets the 16-bit fields. Results are worked out in int
+// and clamped, so no field ever stores a value outside -32768..32767: a counter that reaches
+// the limit stays there instead of wrapping round.
+namespace Guarded {
+
+inline void assign(qint16 &field, int value)
+{
+    field = qint16(std::clamp<int>(value, std::numeric_limits<qint16>::min(),
+                                   std::numeric_limits<qint16>::max()));
+}
+
+inline void add(qint16 &field, int delta)
+{
+    assign(field, int(field) + delta);
+}
+
+} // namespace Guarded

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGlobal>
+
+// Where the drill's operands come from: a uniform number r with 0 <= r < 1 per call.
+class RandomSource
+{
+public:
+    virtual ~RandomSource() = default;
+    virtual double uniform() = 0;
+
+    // floor(r * count) + first: a whole number from first to first + count - 1.
+    int draw(int count, int first = 0) { return int(uniform() * count) + first; }
+};
+
+// Reseeds before every draw from a high-resolution clock mixed with a draw counter, so draws
+// made within one clock reading still differ.
+class ClockSeededRandom final : public RandomSource
+{
+public:
+    double uniform() override;
+
+private:
+    quint64 m_draws = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+class Form;
+struct DrillState;
+
+// The red ball bouncing across the stage when the window opens: one frame per tick of the
+// 100 ms timer, then the stage goes and uncovers the menu.
+class IntroAnimation
+{
+public:
+    IntroAnimation(Form &form, DrillState &state);
+
+    void tick(); // Timer1
+
+    static constexpr int FrameCount = 12;
+
+    bool hasEnded() const;
+
+private:
+    Form &m_form;
+    DrillState &m_state;
+};

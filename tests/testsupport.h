@@ -1,0 +1,75 @@
+#pragma once
+
+// Shared by the test suites: a scripted random source and small helpers around the real window.
+
+#include "form.h"
+#include "mainwindow.h"
+#include "randomsource.h"
+
+#include <QAbstractButton>
+#include <QList>
+#include <QStringList>
+#include <QTest>
+#include <memory>
+
+// Hands out the numbers a test chose, in order, and fails the test if the drill draws more.
+class ScriptedRandom final : public RandomSource
+{
+public:
+    explicit ScriptedRandom(QList<double> *script)
+        : m_script(script)
+    {
+    }
+    double uniform() override
+    {
+        if (m_script->isEmpty()) {
+            ++exhausted;
+            return 0.0;
+        }
+        return m_script->takeFirst();
+    }
+    int exhausted = 0;
+
+private:
+    QList<double> *m_script;
+};
+
+// A window whose draws come from `script`; r for a draw of n values giving v is (v + 0.5) / n.
+struct ScriptedWindow {
+    QList<double> script;
+    ScriptedRandom *random = nullptr;
+    std::unique_ptr<MainWindow> window;
+
+    ScriptedWindow()
+    {
+        auto source = std::make_unique<ScriptedRandom>(&script);
+        random = source.get();
+        window = std::make_unique<MainWindow>(std::move(source));
+    }
+    Form &form() { return window->form(); }
+    const DrillState &state() const { return window->state(); }
+
+    // Queue the draws that give these values, each drawn from `count` values starting at `first`.
+    void willDraw(int value, int count, int first = 0) { script.append((value - first + 0.5) / count); }
+
+    // A real click on the button, as a learner would give it.
+    void press(Control control, int index = 0)
+    {
+        auto *button = qobject_cast<QAbstractButton *>(form().widget(control, index));
+        QVERIFY2(button, controlName(control));
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+};
+
+// Names of every shown control, e.g. "Picture2(12)", for comparing whole boards.
+inline QStringList shownControls(Form &form)
+{
+    QStringList shown;
+    for (int c = 0; c < ControlCount; ++c) {
+        for (int i = 0; i < form.memberCount(Control(c)); ++i) {
+            if (form.isShown(Control(c), i))
+                shown << form.widget(Control(c), i)->objectName();
+        }
+    }
+    return shown;
+}

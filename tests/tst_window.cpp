@@ -1,0 +1,316 @@
+// The window as a learner first sees it: geometry, captions, fonts, stacking, tab order and the
+// first state after loading.
+
+#include "testsupport.h"
+
+#include "formdefinition.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Control)
+
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void clientAreaAndTitle();
+    void geometryAt96Dpi_data();
+    void geometryAt96Dpi();
+    void everyMemberExists();
+    void captions_data();
+    void captions();
+    void buttonFacesAndFonts_data();
+    void buttonFacesAndFonts();
+    void captionFontIsJapanese();
+    void firstState();
+    void clearBoardTwiceEqualsOnce();
+    void stacking();
+    void tabOrder();
+    void enlargingAddsWhite();
+};
+
+void WindowTest::clientAreaAndTitle()
+{
+    ScriptedWindow w;
+    QCOMPARE(w.window->windowTitle(), QString::fromUtf8("ヌビラポンタ  Ver.4"));
+    QCOMPARE(w.window->size(), QSize(679, 446));
+    QCOMPARE(w.window->geometry().topLeft(), QPoint(175, 157));
+    QVERIFY(!w.window->windowIcon().isNull());
+    QCOMPARE(w.window->windowIcon().availableSizes().value(0), QSize(32, 32));
+}
+
+void WindowTest::geometryAt96Dpi_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("pixels");
+    // Positions relative to the container's inner area.
+    QTest::newRow("Picture8(0) starts left of the stage") << Control::Picture8 << 0 << QRect(-8, 56, 65, 65);
+    QTest::newRow("Picture8(11)") << Control::Picture8 << 11 << QRect(376, 104, 65, 65);
+    QTest::newRow("Picture6(0) at the edge") << Control::Picture6 << 0 << QRect(0, 80, 89, 121);
+    QTest::newRow("Picture6(2) wider") << Control::Picture6 << 2 << QRect(0, 80, 97, 121);
+    QTest::newRow("Picture6(5)") << Control::Picture6 << 5 << QRect(8, 80, 89, 121);
+    QTest::newRow("Picture4(1) further left") << Control::Picture4 << 1 << QRect(472, 80, 89, 121);
+    QTest::newRow("Picture4(2) wider") << Control::Picture4 << 2 << QRect(472, 80, 97, 121);
+    QTest::newRow("Picture4(3)") << Control::Picture4 << 3 << QRect(480, 80, 89, 121);
+    QTest::newRow("Picture2(4) shifted") << Control::Picture2 << 4 << QRect(104, 80, 97, 113);
+    QTest::newRow("Picture2(16) minus") << Control::Picture2 << 16 << QRect(200, 88, 97, 113);
+    QTest::newRow("Picture2(12) ring") << Control::Picture2 << 12 << QRect(488, 216, 177, 169);
+    QTest::newRow("Picture7 stage") << Control::Picture7 << 0 << QRect(144, 80, 417, 225);
+    QTest::newRow("Command6(0) wide zero") << Control::Command6 << 0 << QRect(224, 352, 121, 41);
+    QTest::newRow("Command7(0) wide zero") << Control::Command7 << 0 << QRect(352, 352, 121, 41);
+    QTest::newRow("Command7(9)") << Control::Command7 << 9 << QRect(432, 312, 41, 41);
+    QTest::newRow("Command1(0) alone") << Control::Command1 << 0 << QRect(208, 200, 41, 41);
+    QTest::newRow("Command1(20)") << Control::Command1 << 20 << QRect(448, 344, 41, 41);
+    QTest::newRow("command3(3)") << Control::command3 << 3 << QRect(152, 336, 377, 57);
+    QTest::newRow("Command2(3)") << Control::Command2 << 3 << QRect(72, 392, 537, 41);
+    QTest::newRow("Command5 selector") << Control::Command5 << 0 << QRect(656, 8, 17, 17);
+    QTest::newRow("Label4 score") << Control::Label4 << 0 << QRect(104, 296, 121, 65);
+    QTest::newRow("Label1(0) heading") << Control::Label1 << 0 << QRect(520, 24, 105, 41);
+    QTest::newRow("Picture1 banner") << Control::Picture1 << 0 << QRect(88, 0, 433, 73);
+}
+
+void WindowTest::geometryAt96Dpi()
+{
+    QFETCH(Control, control);
+    QFETCH(int, index);
+    QFETCH(QRect, pixels);
+    ScriptedWindow w;
+    QCOMPARE(w.form().widget(control, index)->geometry(), pixels);
+}
+
+void WindowTest::everyMemberExists()
+{
+    ScriptedWindow w;
+    const QList<int> members = {21, 4, 4, 1, 1, 10, 10, 1, 4, 1, 1, 1, 1, 1, 1, 1, 17, 10, 10, 10, 10, 1, 12};
+    int total = 0;
+    for (int c = 0; c < ControlCount; ++c) {
+        QCOMPARE(w.form().memberCount(Control(c)), members[c]);
+        for (int i = 0; i < members[c]; ++i) {
+            QWidget *widget = w.form().widget(Control(c), i);
+            QVERIFY(widget);
+            QCOMPARE(widget->objectName(),
+                     QStringLiteral("%1(%2)").arg(QLatin1String(controlName(Control(c)))).arg(i));
+            ++total;
+        }
+    }
+    QCOMPARE(total + 2, 135); // and the two timers
+    QCOMPARE(w.form().widget(Control::Picture8, 0)->parentWidget()->parentWidget(),
+             w.form().widget(Control::Picture7));
+}
+
+void WindowTest::captions_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Command1(0) half-width") << Control::Command1 << 0 << QStringLiteral("0");
+    QTest::newRow("Command1(1) full-width") << Control::Command1 << 1 << QStringLiteral("１");
+    QTest::newRow("Command1(9) full-width") << Control::Command1 << 9 << QStringLiteral("９");
+    QTest::newRow("Command1(10) half-width") << Control::Command1 << 10 << QStringLiteral("10");
+    QTest::newRow("Command1(20)") << Control::Command1 << 20 << QStringLiteral("20");
+    QTest::newRow("command3(0)") << Control::command3 << 0 << QStringLiteral("た\u3000\u3000し\u3000\u3000算");
+    QTest::newRow("command3(3)") << Control::command3 << 3 << QStringLiteral("わ\u3000\u3000り\u3000\u3000算");
+    QTest::newRow("Command2(2)") << Control::Command2 << 2 << QStringLiteral("つぎのもんだい");
+    QTest::newRow("Command4") << Control::Command4 << 0 << QStringLiteral(" \uFF0B\uFF0D\u3000\u00D7\u00F7");
+    QTest::newRow("Command5 after load") << Control::Command5 << 0 << QStringLiteral("R");
+    QTest::newRow("Command6(0)") << Control::Command6 << 0 << QStringLiteral("0");
+    QTest::newRow("Command7(9)") << Control::Command7 << 9 << QStringLiteral("9");
+    QTest::newRow("Command8") << Control::Command8 << 0 << QStringLiteral("テスト");
+    QTest::newRow("Label1(0)") << Control::Label1 << 0 << QStringLiteral("こたえ");
+    QTest::newRow("Label1(3)") << Control::Label1 << 3 << QStringLiteral("とくてん");
+    QTest::newRow("Label2 empty") << Control::Label2 << 0 << QString();
+    QTest::newRow("Label5") << Control::Label5 << 0 << QStringLiteral("10のくらい");
+    QTest::newRow("Label6") << Control::Label6 << 0 << QStringLiteral("1のくらい");
+    QTest::newRow("Label7 empty") << Control::Label7 << 0 << QString();
+}
+
+void WindowTest::captions()
+{
+    QFETCH(Control, control);
+    QFETCH(int, index);
+    QFETCH(QString, caption);
+    ScriptedWindow w;
+    QCOMPARE(w.form().caption(control, index), caption);
+}
+
+void WindowTest::buttonFacesAndFonts_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("face");
+    QTest::addColumn<qreal>("pointSize");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("addition menu") << Control::command3 << 0 << QColor(0xFFE0C0) << 20.4 << false;
+    QTest::newRow("subtraction next") << Control::Command2 << 1 << QColor(0xC0FFC0) << 20.4 << false;
+    QTest::newRow("multiplication menu") << Control::command3 << 2 << QColor(0xC0C0FF) << 20.4 << false;
+    QTest::newRow("division next") << Control::Command2 << 3 << QColor(0xFFC0FF) << 20.4 << false;
+    QTest::newRow("answer key") << Control::Command1 << 7 << QColor(0xFFFFC0) << 18.0 << false;
+    QTest::newRow("tens pad") << Control::Command6 << 3 << QColor(0xFFC080) << 18.0 << true;
+    QTest::newRow("ones pad") << Control::Command7 << 3 << QColor(0xC0C0FF) << 18.0 << true;
+    QTest::newRow("test button") << Control::Command8 << 0 << QColor(0xFFFF00) << 9.0 << true;
+    QTest::newRow("back button") << Control::Command4 << 0 << QColor(0xFFC080) << 9.0 << true;
+}
+
+// The face is filled with exactly the given colour, not a gradient tint of it.
+void WindowTest::buttonFacesAndFonts()
+{
+    QFETCH(Control, control);
+    QFETCH(int, index);
+    QFETCH(QColor, face);
+    QFETCH(qreal, pointSize);
+    QFETCH(bool, bold);
+    ScriptedWindow w;
+    auto *button = qobject_cast<QPushButton *>(w.form().widget(control, index));
+    QCOMPARE(button->font().pointSizeF(), pointSize);
+    QCOMPARE(button->font().bold(), bold);
+    button->setText(QString()); // look at the face alone
+    const QImage image = button->grab().toImage();
+    const QPoint inside(6, image.height() / 2);
+    QCOMPARE(image.pixelColor(inside).name(), face.name());
+    QCOMPARE(image.pixelColor(image.width() - 8, image.height() - 8).name(), face.name());
+    // A raised push button: light top-left edge, dark bottom-right edge.
+    QVERIFY(image.pixelColor(0, 0).lightness() > image.pixelColor(image.width() - 1, image.height() - 1).lightness());
+}
+
+void WindowTest::captionFontIsJapanese()
+{
+    ScriptedWindow w;
+    const QFont font = w.form().widget(Control::command3, 0)->font();
+    QCOMPARE(font.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
+    const QString resolved = QFontInfo(font).family();
+    QVERIFY2(QFontDatabase::writingSystems(resolved).contains(QFontDatabase::Japanese),
+             qPrintable(resolved));
+    QFontMetrics metrics(font);
+    for (const QChar c : QStringLiteral("たしひきかけわり算テストこたえ１"))
+        QVERIFY2(metrics.inFont(c), qPrintable(QString(c) + QStringLiteral(" missing in ") + resolved));
+}
+
+void WindowTest::firstState()
+{
+    ScriptedWindow w;
+    const QStringList expected = {"command3(0)", "command3(1)", "command3(2)", "command3(3)",
+                                  "Command5(0)", "Picture1(0)", "Picture7(0)"};
+    QCOMPARE(shownControls(w.form()), expected);
+    QCOMPARE(w.state(), DrillState{});
+    QVERIFY(!w.window->countdownTimer().isActive());
+    QVERIFY(w.window->introTimer().isActive());
+    QCOMPARE(w.window->introTimer().interval(), 100);
+    QCOMPARE(w.window->countdownTimer().interval(), 1000);
+
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::command3, 0));
+}
+
+void WindowTest::clearBoardTwiceEqualsOnce()
+{
+    ScriptedWindow w;
+    w.willDraw(7, 10);
+    w.willDraw(5, 10);
+    w.press(Control::command3, 0); // 5 + 7
+    w.press(Control::Command1, 12);
+    QCOMPARE(w.state().correctCount, 1);
+
+    w.window->drill().ClearBoard();
+    const QStringList once = shownControls(w.form());
+    const DrillState stateOnce = w.state();
+    w.window->drill().ClearBoard();
+    QCOMPARE(shownControls(w.form()), once);
+    QCOMPARE(w.state(), stateOnce);
+    QCOMPARE(w.state().correctCount, 1);
+    QCOMPARE(w.state().problemCount, 1);
+    QCOMPARE(once, (QStringList{"command3(0)", "command3(1)", "command3(2)", "command3(3)",
+                                "Command4(0)", "Command5(0)", "Picture1(0)", "Picture7(0)"}));
+}
+
+// Visible controls that overlap: the one above is what the pointer finds.
+void WindowTest::stacking()
+{
+    ScriptedWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    QWidget *client = w.form().widget(Control::Picture1)->parentWidget();
+    // The window's own control found at `point`, not one of its inner parts.
+    const auto topmostAt = [&](QPoint point) {
+        QWidget *hit = client->childAt(point);
+        while (hit && hit->parentWidget() != client)
+            hit = hit->parentWidget();
+        return hit;
+    };
+    const auto centreOf = [&](Control control, int index) {
+        return w.form().widget(control, index)->geometry().center();
+    };
+    QWidget *stage = w.form().widget(Control::Picture7);
+    QCOMPARE(topmostAt(centreOf(Control::command3, 0)), stage);
+    QCOMPARE(topmostAt(centreOf(Control::command3, 1)), stage);
+    // Only a strip of the multiplication button shows below the stage; division is uncovered.
+    QWidget *multiply = w.form().widget(Control::command3, 2);
+    QCOMPARE(topmostAt(multiply->geometry().bottomLeft() + QPoint(20, -2)), multiply);
+    QCOMPARE(topmostAt(multiply->geometry().bottomLeft() + QPoint(20, -10)), stage);
+    QCOMPARE(topmostAt(centreOf(Control::command3, 3)), w.form().widget(Control::command3, 3));
+
+    // The wrong mark lies above the correct mark.
+    w.form().hide(Control::Picture7);
+    w.form().show(Control::Picture2, Symbol::CorrectMark);
+    w.form().show(Control::Picture2, Symbol::WrongMark);
+    QCOMPARE(client->childAt(QPoint(600, 350)), w.form().widget(Control::Picture2, Symbol::WrongMark));
+    // Labels lie beneath picture boxes and buttons.
+    w.form().show(Control::Label7);
+    QCOMPARE(client->childAt(QPoint(88, 30)), w.form().widget(Control::Picture1));
+    w.form().show(Control::Label5);
+    w.form().show(Control::Command6, 1);
+    QCOMPARE(client->childAt(QPoint(230, 233)), w.form().widget(Control::Command6, 1));
+}
+
+void WindowTest::tabOrder()
+{
+    ScriptedWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    const auto expectTabCycle = [&](const QList<QWidget *> &cycle) {
+        for (int i = 1; i <= cycle.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), cycle[i % cycle.size()]);
+        }
+    };
+    Form &f = w.form();
+    expectTabCycle({f.widget(Control::command3, 0), f.widget(Control::command3, 1),
+                    f.widget(Control::command3, 2), f.widget(Control::command3, 3),
+                    f.widget(Control::Command5)});
+
+    // In a multiplication problem.
+    w.willDraw(3, 10);
+    w.willDraw(4, 10);
+    w.press(Control::command3, 2);
+    // Tab order is not geometry: Command2(2) (115) comes after the pads, and the back button and
+    // selector (89, 90) before them.
+    QList<QWidget *> cycle = {f.widget(Control::Command4), f.widget(Control::Command5)};
+    for (int i = 0; i <= 9; ++i)
+        cycle << f.widget(Control::Command6, i);
+    for (int i = 0; i <= 9; ++i)
+        cycle << f.widget(Control::Command7, i);
+    cycle << f.widget(Control::Command2, 2);
+    f.widget(Control::Command4)->setFocus();
+    expectTabCycle(cycle);
+}
+
+void WindowTest::enlargingAddsWhite()
+{
+    ScriptedWindow w;
+    w.window->resize(900, 600);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    const QImage image = w.window->grab().toImage();
+    QCOMPARE(image.pixelColor(850, 550), QColor(Qt::white));
+    QCOMPARE(image.pixelColor(700, 100), QColor(Qt::white));
+    QCOMPARE(w.form().widget(Control::command3, 3)->geometry(), QRect(152, 336, 377, 57));
+}
+
+QTEST_MAIN(WindowTest)
+#include "tst_window.moc"

@@ -1,0 +1,88 @@
+#include "timedtest.h"
+
+#include "drill.h"
+#include "drillstate.h"
+#include "form.h"
+#include "guarded.h"
+
+#include <QTimer>
+#include <array>
+
+TimedTest::TimedTest(Form &form, DrillState &state, Drill &drill, QTimer &countdown)
+    : m_form(form)
+    , m_state(state)
+    , m_drill(drill)
+    , m_countdown(countdown)
+{
+}
+
+void TimedTest::pressTestButton()
+{
+    if (m_state.correctCount >= Drill::TestUnlockThreshold)
+        StartTest();
+}
+
+// Starting again while a test runs restarts the one-second phase too (QTimer::start restarts a
+// running timer), so the fresh "30" stays up for a whole second like the first one.
+void TimedTest::StartTest()
+{
+    m_countdown.start();
+    m_form.hide(Control::Command8);
+    m_form.show(Control::Label7);
+    m_form.setCaption(Control::Label7, QString::number(Seconds));
+    m_drill.emptyScoreLabels();
+    m_state.secondsLeft = Seconds;
+    m_drill.zeroCounts();
+    m_state.fixedOperand = 0;
+    m_drill.showFixedOperand();
+}
+
+// The countdown shows 30 down to 0, each for a whole second; the test ends on the tick that
+// takes it below 0.
+void TimedTest::tick()
+{
+    Guarded::add(m_state.secondsLeft, -1);
+    m_form.setCaption(Control::Label7, QString::number(m_state.secondsLeft));
+    if (m_state.secondsLeft >= 0)
+        return;
+    m_form.hide(Control::Label7);
+    m_countdown.stop();
+    const QString title = rankTitle(m_state.correctCount);
+    if (!title.isNull())
+        m_form.setCaption(Control::Label4, title);
+    m_drill.zeroCounts();
+}
+
+bool TimedTest::isRunning() const
+{
+    return m_countdown.isActive();
+}
+
+QString TimedTest::rankTitle(int correct)
+{
+    struct Rank {
+        int atLeast;
+        const char *title;
+    };
+    // From the top down: the first rank whose threshold the count reaches.
+    static constexpr std::array<Rank, 13> Ranks{{
+        {20, "名人"},
+        {19, "３段"},
+        {18, "２段"},
+        {17, "初段"},
+        {15, "１級"},
+        {14, "２級"},
+        {13, "３級"},
+        {11, "４級"},
+        {9, "５級"},
+        {7, "６級"},
+        {4, "７級"},
+        {1, "８級"},
+        {0, "９級"},
+    }};
+    for (const Rank &rank : Ranks) {
+        if (correct >= rank.atLeast)
+            return QString::fromUtf8(rank.title);
+    }
+    return {};
+}

@@ -1,0 +1,46 @@
+// The drawings of every picture of the drill.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+namespace assetgen {
+
+// Font families, looked up through fontconfig.
+inline constexpr const char *kFigureFamily = "M PLUS 1";      // heavy digits
+inline constexpr const char *kRoundedFamily = "MotoyaLMaru";  // rounded gothic for text
+
+// Fails with a message naming the missing family when a font the drawings
+// rely on is not installed, instead of quietly drawing with a substitute.
+bool checkFonts(QString *error);
+
+struct DigitStyle {
+    int digit;
+    QSize canvas;
+    QRect glyph;     // where the black figure lies (inclusive pixel bounds)
+    QColor shadow;   // colour of the soft shadow behind it
+};
+
+// The ten digits in order 0..9.
+const std::vector<DigitStyle> &digitStyles();
+
+QImage drawDigit(const DigitStyle &style);
+QImage drawPlus();
+QImage drawEquals();
+QImage drawTimes();
+QImage drawDivide();
+QImage drawMinus();
+QImage drawCorrectMark();
+QImage drawWrongMark();
+QImage drawIntroStage();
+QImage drawIntroBall();
+QImage drawNextBanner();
+// The program icon, drawn for a square of `size` pixels (32 for the window
+// icon, larger for desktop themes).
+QImage drawAppIcon(int size);
+
+}  // namespace assetgen

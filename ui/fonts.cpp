@@ -1,0 +1,22 @@
+#include "fonts.h"
+
+#include "formdefinition.h"
+
+void installFontSubstitutions()
+{
+    // IPAPGothic is metric-compatible with the face the layout was made for; the rest only keep
+    // captions in Japanese glyphs where neither is installed.
+    QFont::insertSubstitutions(QString::fromUtf8(FormDefinition::FaceName),
+                               {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                                QStringLiteral("IPA Pゴシック"), QStringLiteral("VL PGothic"),
+                                QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
+                                QStringLiteral("TakaoPGothic"), QStringLiteral("Droid Sans Fallback")});
+}
+
+QFont captionFont(qreal pointSize, bool bold)
+{
+    QFont font(QString::fromUtf8(FormDefinition::FaceName));
+    font.setPointSizeF(pointSize);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}

@@ -1,0 +1,185 @@
+#include "form.h"
+
+#include "fonts.h"
+#include "formdefinition.h"
+#include "picturebox.h"
+#include "pictures.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
+#include <algorithm>
+
+namespace {
+
+QColor resolve(const Colour &colour, const QPalette &system)
+{
+    switch (colour.source) {
+    case Colour::SystemButtonText:
+        return system.color(QPalette::ButtonText);
+    case Colour::SystemWindowBackground:
+        return system.color(QPalette::Base); // the background of text areas: white by default
+    case Colour::Fixed:
+        break;
+    }
+    return QColor(colour.rgb);
+}
+
+QString memberName(Control control, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(controlName(control))).arg(index);
+}
+
+} // namespace
+
+Form::Form(QWidget *client)
+    : QObject(client)
+    , m_client(client)
+    , m_classicStyle(QStyleFactory::create(QStringLiteral("Windows")))
+    , m_dpi(client->logicalDpiX())
+{
+    installFontSubstitutions();
+    build();
+}
+
+Form::~Form() = default;
+
+int Form::toPixels(int twips) const
+{
+    return qRound(twips * m_dpi / 1440.0);
+}
+
+void Form::build()
+{
+    const auto rows = FormDefinition::rows();
+
+    // Later siblings lie above earlier ones: labels go beneath everything, and otherwise the
+    // higher tab index lies above. Creating the buttons in tab order also makes Qt's focus chain
+    // follow the tab order without further work.
+    std::vector<const ControlRow *> stacking;
+    stacking.reserve(rows.size());
+    for (const ControlRow &row : rows) {
+        stacking.push_back(&row);
+        auto &members = m_controls[int(row.control)];
+        if (members.size() <= row.index)
+            members.resize(row.index + 1);
+    }
+    std::stable_sort(stacking.begin(), stacking.end(), [](const ControlRow *a, const ControlRow *b) {
+        const bool aLabel = a->style->kind == ControlKind::Label;
+        const bool bLabel = b->style->kind == ControlKind::Label;
+        if (aLabel != bLabel)
+            return aLabel;
+        return a->tabIndex < b->tabIndex;
+    });
+
+    const QPalette system = m_client->palette();
+    for (const ControlRow *row : stacking) {
+        const ControlStyle &style = *row->style;
+        QWidget *parent = FormDefinition::isInsideStage(row->control)
+            ? static_cast<PictureBox *>(widget(Control::Picture7))->innerArea()
+            : m_client;
+        const QString content = QString::fromUtf8(row->content);
+        QWidget *w = nullptr;
+
+        switch (style.kind) {
+        case ControlKind::Button: {
+            auto *button = new QPushButton(content, parent);
+            button->setStyle(m_classicStyle.get());
+            button->setAutoDefault(false);
+            QPalette palette = button->palette();
+            palette.setColor(QPalette::Button, resolve(style.background, system));
+            button->setPalette(palette);
+            const Control control = row->control;
+            const int index = row->index;
+            connect(button, &QAbstractButton::clicked, this, [this, button, control, index] {
+                if (!button->isHidden())
+                    emit pressed(control, index);
+            });
+            m_tabOrder.append(button);
+            w = button;
+            break;
+        }
+        case ControlKind::Label: {
+            auto *label = new QLabel(content, parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(style.alignment);
+            label->setAutoFillBackground(true);
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::Window, resolve(style.background, system));
+            palette.setColor(QPalette::WindowText, resolve(style.text, system));
+            label->setPalette(palette);
+            w = label;
+            break;
+        }
+        case ControlKind::PictureBox: {
+            auto *box = new PictureBox(parent);
+            if (style.sunkenFrame)
+                box->setSunkenFrame(m_classicStyle.get());
+            box->setPicture(Pictures::get(row->content));
+            w = box;
+            break;
+        }
+        }
+
+        if (style.pointSize > 0)
+            w->setFont(captionFont(style.pointSize, style.bold));
+        w->setObjectName(memberName(row->control, row->index));
+        w->setGeometry(toPixels(row->left), toPixels(row->top), toPixels(row->width),
+                       toPixels(row->height));
+        w->setVisible(true); // every control starts shown; the load handler hides what it must
+        m_controls[int(row->control)][row->index] = w;
+    }
+
+    for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+
+    m_client->setFixedSize(toPixels(FormDefinition::ClientWidth),
+                           toPixels(FormDefinition::ClientHeight));
+}
+
+QWidget *Form::widget(Control control, int index) const
+{
+    const auto &members = m_controls[int(control)];
+    Q_ASSERT_X(index >= 0 && index < members.size(), controlName(control), "no such member");
+    return members.value(index);
+}
+
+void Form::setShown(Control control, int index, bool shown)
+{
+    widget(control, index)->setVisible(shown);
+}
+
+bool Form::isShown(Control control, int index) const
+{
+    return !widget(control, index)->isHidden();
+}
+
+void Form::setCaption(Control control, const QString &text)
+{
+    QWidget *w = widget(control);
+    if (auto *label = qobject_cast<QLabel *>(w))
+        label->setText(text);
+    else if (auto *button = qobject_cast<QAbstractButton *>(w))
+        button->setText(text);
+}
+
+QString Form::caption(Control control, int index) const
+{
+    QWidget *w = widget(control, index);
+    if (auto *label = qobject_cast<QLabel *>(w))
+        return label->text();
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        return button->text();
+    return {};
+}
+
+void Form::focusFirstInTabOrder()
+{
+    for (QWidget *w : std::as_const(m_tabOrder)) {
+        if (!w->isHidden() && w->isEnabled()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}

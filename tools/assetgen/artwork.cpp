@@ -192,7 +192,7 @@ QPainterPath handDrawnOne()
 {
     QPainterPath stem;
     stem.addRect(QRectF(12, 0, 21, 88));
-    QPainterPath flag = bar(QPointF(25, 6), QPointF(3, 29), 15);
+    QPainterPath flag = bar(QPointF(25, 5), QPointF(0, 30), 15);
     return stem.united(flag);
 }
 

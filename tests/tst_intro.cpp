@@ -1,0 +1,222 @@
+// The opening animation: the frame course tick by tick (ticks delivered by hand), replays after
+// a board reset, and one run of the real 100 ms timer.
+
+#include "testsupport.h"
+
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QtTest>
+
+namespace {
+
+QList<int> shownFrames(Form &form)
+{
+    QList<int> frames;
+    for (int i = 0; i < IntroAnimation::FrameCount; ++i) {
+        if (form.isShown(Control::Picture8, i))
+            frames << i;
+    }
+    return frames;
+}
+
+// Frames that would be on screen with the window shown: their own flag and the stage's.
+QList<int> visibleFrames(ScriptedWindow &w)
+{
+    QList<int> frames;
+    for (int i = 0; i < IntroAnimation::FrameCount; ++i) {
+        if (w.form().widget(Control::Picture8, i)->isVisibleTo(w.window.get()))
+            frames << i;
+    }
+    return frames;
+}
+
+// Every explicit show and hide of the watched controls, in order.
+class VisibilityLog : public QObject
+{
+public:
+    void watch(QWidget *widget) { widget->installEventFilter(this); }
+    QStringList entries;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ShowToParent)
+            entries << QStringLiteral("show ") + watched->objectName();
+        else if (event->type() == QEvent::HideToParent)
+            entries << QStringLiteral("hide ") + watched->objectName();
+        return false;
+    }
+};
+
+void watchStageAndFrames(VisibilityLog &log, Form &form)
+{
+    log.watch(form.widget(Control::Picture7));
+    for (int i = 0; i < IntroAnimation::FrameCount; ++i)
+        log.watch(form.widget(Control::Picture8, i));
+}
+
+void ticks(ScriptedWindow &w, int count)
+{
+    for (int i = 0; i < count; ++i)
+        w.window->intro().tick();
+}
+
+// Through the menu and back: a division problem (uncovered by the stage), then Command4.
+void chooseAndGoBack(ScriptedWindow &w)
+{
+    w.willDraw(3, 10);    // quotient
+    w.willDraw(4, 9, 1);  // divisor
+    w.press(Control::command3, int(Operation::Division));
+    QVERIFY(w.form().isShown(Control::Command4));
+    w.press(Control::Command4);
+}
+
+} // namespace
+
+class IntroTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void frameCourse_data();
+    void frameCourse();
+    void showsAndHidesInOrder();
+    void clearBoardReplays_data();
+    void clearBoardReplays();
+    void afterTheStageRunsInvisibly();
+    void realTimerRemovesStage();
+};
+
+void IntroTest::frameCourse_data()
+{
+    QTest::addColumn<int>("tickCount");
+    QTest::addColumn<QList<int>>("frames");
+    QTest::addColumn<int>("introFrame");
+    QTest::addColumn<bool>("stage");
+    QTest::newRow("before tick 1") << 0 << QList<int>{} << 0 << true;
+    for (int k = 1; k <= 11; ++k)
+        QTest::addRow("tick %d", k) << k << QList<int>{k - 1} << k << true;
+    QTest::newRow("tick 12") << 12 << QList<int>{} << 12 << false;
+    QTest::newRow("tick 13") << 13 << QList<int>{} << 12 << false;
+    QTest::newRow("tick 40") << 40 << QList<int>{} << 12 << false;
+}
+
+void IntroTest::frameCourse()
+{
+    QFETCH(int, tickCount);
+    QFETCH(QList<int>, frames);
+    QFETCH(int, introFrame);
+    QFETCH(bool, stage);
+    ScriptedWindow w;
+    ticks(w, tickCount);
+    QCOMPARE(shownFrames(w.form()), frames);
+    QCOMPARE(visibleFrames(w), frames);
+    QCOMPARE(w.state().introFrame, introFrame);
+    QCOMPARE(w.form().isShown(Control::Picture7), stage);
+    QVERIFY(w.window->introTimer().isActive());
+}
+
+// Each tick shows its frame before hiding the previous one; frame 11 comes and goes within the
+// twelfth tick together with the stage, and later ticks change nothing.
+void IntroTest::showsAndHidesInOrder()
+{
+    ScriptedWindow w;
+    VisibilityLog log;
+    watchStageAndFrames(log, w.form());
+
+    QStringList expected;
+    for (int k = 1; k <= 30; ++k) {
+        w.window->intro().tick();
+        if (k == 1) {
+            expected << "show Picture8(0)";
+        } else if (k <= 11) {
+            expected << QStringLiteral("show Picture8(%1)").arg(k - 1)
+                     << QStringLiteral("hide Picture8(%1)").arg(k - 2);
+        } else if (k == 12) {
+            expected << "show Picture8(11)" << "hide Picture8(10)" << "hide Picture8(11)"
+                     << "hide Picture7(0)";
+        }
+        QCOMPARE(log.entries, expected);
+        QVERIFY2(!w.form().isShown(Control::Picture8, 11), qPrintable(QStringLiteral("tick %1").arg(k)));
+        QCOMPARE(w.form().isShown(Control::Picture7), k < 12);
+    }
+}
+
+void IntroTest::clearBoardReplays_data()
+{
+    QTest::addColumn<int>("ticksBefore");
+    QTest::newRow("before the first tick") << 0;
+    QTest::newRow("at frame 4") << 5;
+    QTest::newRow("at frame 10") << 11;
+}
+
+void IntroTest::clearBoardReplays()
+{
+    QFETCH(int, ticksBefore);
+    ScriptedWindow w;
+    ticks(w, ticksBefore);
+    chooseAndGoBack(w);
+    QCOMPARE(w.state().introFrame, 0);
+    QCOMPARE(shownFrames(w.form()), QList<int>{});
+    QVERIFY(w.form().isShown(Control::Picture7));
+
+    for (int k = 1; k <= 11; ++k) {
+        w.window->intro().tick();
+        QCOMPARE(visibleFrames(w), QList<int>{k - 1});
+        QVERIFY(w.form().isShown(Control::Picture7));
+    }
+    w.window->intro().tick();
+    QCOMPARE(shownFrames(w.form()), QList<int>{});
+    QVERIFY(!w.form().isShown(Control::Picture7));
+    QCOMPARE(w.state().introFrame, 12);
+}
+
+void IntroTest::afterTheStageRunsInvisibly()
+{
+    ScriptedWindow w;
+    ticks(w, 12);
+    QVERIFY(!w.form().isShown(Control::Picture7));
+    chooseAndGoBack(w);
+    QCOMPARE(w.state().introFrame, 0);
+
+    for (int k = 1; k <= 12; ++k) {
+        w.window->intro().tick();
+        QCOMPARE(w.state().introFrame, k);
+        QVERIFY(!w.form().isShown(Control::Picture7));
+        QCOMPARE(visibleFrames(w), QList<int>{});
+        // The sequence itself does run, inside the hidden stage.
+        QCOMPARE(shownFrames(w.form()), k <= 11 ? QList<int>{k - 1} : QList<int>{});
+    }
+    ticks(w, 5);
+    QCOMPARE(w.state().introFrame, 12);
+    QVERIFY(!w.form().isShown(Control::Picture7));
+}
+
+// The one test on the real Timer1: the whole animation runs by itself in about 1.2 s.
+void IntroTest::realTimerRemovesStage()
+{
+    QElapsedTimer clock;
+    clock.start();
+    ScriptedWindow w;
+    VisibilityLog log;
+    watchStageAndFrames(log, w.form());
+    QVERIFY(w.form().isShown(Control::Picture7));
+    QCOMPARE(shownFrames(w.form()), QList<int>{});
+    QCOMPARE(w.window->introTimer().interval(), 100);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!w.form().isShown(Control::Picture7), 5000);
+    const qint64 elapsed = clock.elapsed();
+    // Twelve ticks of 100 ms; a coarse timer may fire each up to 5 % early.
+    QVERIFY2(elapsed >= 1100, qPrintable(QString::number(elapsed)));
+    QCOMPARE(w.state().introFrame, 12);
+    QStringList shows = log.entries.filter(QStringLiteral("show "));
+    QStringList expected;
+    for (int i = 0; i < IntroAnimation::FrameCount; ++i)
+        expected << QStringLiteral("show Picture8(%1)").arg(i);
+    QCOMPARE(shows, expected);
+    QCOMPARE(log.entries.last(), QStringLiteral("hide Picture7(0)"));
+    QVERIFY(w.window->introTimer().isActive());
+}
+
+QTEST_MAIN(IntroTest)
+#include "tst_intro.moc"

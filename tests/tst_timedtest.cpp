@@ -1,0 +1,468 @@
+// The timed test: unlocking it with real answers, the countdown, the rank title, and how the
+// drill's own buttons act while a test runs. Ticks of Timer2 are delivered by hand.
+
+#include "testsupport.h"
+
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// Poses addition problems with operands the test knows, and answers them with the real keys.
+struct AdditionDrill {
+    ScriptedWindow &w;
+    int sum = 0;
+    int posed = 0;
+
+    // The addition generator draws the second operand first.
+    void queue()
+    {
+        const int a = posed % 10;
+        const int b = (posed * 7 + 3) % 10;
+        w.willDraw(b, 10);
+        w.willDraw(a, 10);
+        sum = a + b;
+        ++posed;
+    }
+    void choose()
+    {
+        queue();
+        w.press(Control::command3, int(Operation::Addition));
+    }
+    void next()
+    {
+        queue();
+        w.press(Control::Command2, int(Operation::Addition));
+    }
+    void answerRight() { w.press(Control::Command1, sum); }
+    void answerWrong() { w.press(Control::Command1, sum + 1); } // sums stay below 19
+
+    // 21 correct answers, then the next-problem press that reveals the test button.
+    void reachTestButton()
+    {
+        choose();
+        for (int i = 0; i < 21; ++i) {
+            answerRight();
+            QVERIFY(!w.form().isShown(Control::Command8));
+            next();
+        }
+    }
+    void startTest()
+    {
+        reachTestButton();
+        QVERIFY(w.form().isShown(Control::Command8));
+        w.press(Control::Command8);
+    }
+};
+
+void ticks(ScriptedWindow &w, int count)
+{
+    for (int i = 0; i < count; ++i)
+        w.window->timedTest().tick();
+}
+
+} // namespace
+
+class TimedTestTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rankTitle_data();
+    void rankTitle();
+    void countdownCourse();
+    void startKeepsProblemAndResetsSelector();
+    void scoreAfterTheEnd_data();
+    void scoreAfterTheEnd();
+    void backToMenuDuringTest();
+    void choosingOperationDuringTest();
+    void restartFromReshownButton();
+    void testButtonNeedsTwentyOne_data();
+    void testButtonNeedsTwentyOne();
+    void buttonLeftShownWhenTestEnds();
+    void everyPressCountsUntilCaughtUp();
+};
+
+void TimedTestTest::rankTitle_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("label4");
+    QTest::newRow("0") << 0 << QStringLiteral("９級");
+    QTest::newRow("1") << 1 << QStringLiteral("８級");
+    QTest::newRow("3") << 3 << QStringLiteral("８級");
+    QTest::newRow("4") << 4 << QStringLiteral("７級");
+    QTest::newRow("6") << 6 << QStringLiteral("７級");
+    QTest::newRow("7") << 7 << QStringLiteral("６級");
+    QTest::newRow("8") << 8 << QStringLiteral("６級");
+    QTest::newRow("9") << 9 << QStringLiteral("５級");
+    QTest::newRow("10") << 10 << QStringLiteral("５級");
+    QTest::newRow("11") << 11 << QStringLiteral("４級");
+    QTest::newRow("12") << 12 << QStringLiteral("４級");
+    QTest::newRow("13") << 13 << QStringLiteral("３級");
+    QTest::newRow("14") << 14 << QStringLiteral("２級");
+    QTest::newRow("15") << 15 << QStringLiteral("１級");
+    QTest::newRow("16") << 16 << QStringLiteral("１級");
+    QTest::newRow("17") << 17 << QStringLiteral("初段");
+    QTest::newRow("18") << 18 << QStringLiteral("２段");
+    QTest::newRow("19") << 19 << QStringLiteral("３段");
+    QTest::newRow("20") << 20 << QStringLiteral("名人");
+    QTest::newRow("40") << 40 << QStringLiteral("名人");
+    // No title: the percentage of the one answer given in the test stays.
+    QTest::newRow("negative") << -1 << QStringLiteral("100");
+}
+
+void TimedTestTest::rankTitle()
+{
+    QFETCH(int, correct);
+    QFETCH(QString, label4);
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.startTest();
+    d.answerRight();
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("100"));
+
+    ticks(w, 30);
+    QVERIFY(w.window->timedTest().isRunning());
+    w.window->state().correctCount = qint16(correct);
+    w.window->timedTest().tick();
+
+    QCOMPARE(w.form().caption(Control::Label4), label4);
+    QCOMPARE(w.state().correctCount, 0);
+    QCOMPARE(w.state().wrongCount, 0);
+    QVERIFY(!w.form().isShown(Control::Label7));
+}
+
+void TimedTestTest::countdownCourse()
+{
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.startTest();
+    QTimer &timer2 = w.window->countdownTimer();
+    QVERIFY(timer2.isActive());
+    QCOMPARE(timer2.interval(), 1000);
+    QVERIFY(!w.form().isShown(Control::Command8));
+    QVERIFY(w.form().isShown(Control::Label7));
+    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("30"));
+    QCOMPARE(w.state().secondsLeft, 30);
+
+    for (int k = 1; k <= 30; ++k) {
+        w.window->timedTest().tick();
+        QCOMPARE(w.state().secondsLeft, 30 - k);
+        QCOMPARE(w.form().caption(Control::Label7), QString::number(30 - k));
+        QVERIFY(w.form().isShown(Control::Label7));
+        QVERIFY(timer2.isActive());
+    }
+
+    // The thirty-first tick ends the test and changes nothing else on the board.
+    QStringList board = shownControls(w.form());
+    w.window->timedTest().tick();
+    board.removeOne(QStringLiteral("Label7(0)"));
+    QCOMPARE(shownControls(w.form()), board);
+    QVERIFY(!timer2.isActive());
+    QCOMPARE(w.state().secondsLeft, -1);
+    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("-1"));
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("９級"));
+    QCOMPARE(w.state().correctCount, 0);
+    QCOMPARE(w.state().wrongCount, 0);
+
+    // Idle again: practice goes on and nothing counts down any more.
+    d.answerRight();
+    d.next();
+    w.press(Control::Command4);
+    d.choose();
+    QCoreApplication::processEvents();
+    QVERIFY(!timer2.isActive());
+    QVERIFY(!w.form().isShown(Control::Label7));
+    QCOMPARE(w.state().secondsLeft, -1);
+    QCOMPARE(w.random->exhausted, 0);
+}
+
+void TimedTestTest::startKeepsProblemAndResetsSelector()
+{
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.reachTestButton();
+    for (int i = 0; i < 3; ++i)
+        w.press(Control::Command5);
+    QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("3"));
+    const DrillState before = w.state();
+    QStringList board = shownControls(w.form());
+    QCOMPARE(before.problemCount, 22);
+
+    w.press(Control::Command8);
+    board.removeOne(QStringLiteral("Command8(0)"));
+    board << QStringLiteral("Label7(0)");
+    board.sort();
+    QStringList now = shownControls(w.form());
+    now.sort();
+    QCOMPARE(now, board);
+    QVERIFY(w.form().isShown(Control::Command4));
+    QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("R"));
+    QCOMPARE(w.state().fixedOperand, 0);
+    QCOMPARE(w.state().problemCount, before.problemCount);
+    QCOMPARE(w.state().answer, before.answer);
+    QCOMPARE(w.state().correctCount, 0);
+    QCOMPARE(w.state().wrongCount, 0);
+    for (Control label : {Control::Label2, Control::Label3, Control::Label4}) {
+        QVERIFY(w.form().isShown(label));
+        QCOMPARE(w.form().caption(label), QString());
+    }
+
+    // The problem on screen is the test's first.
+    d.answerRight();
+    QCOMPARE(w.form().caption(Control::Label2), QStringLiteral("1"));
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("100"));
+
+    // An operand fixed during the test holds for its following problems.
+    w.press(Control::Command5);
+    w.willDraw(4, 10); // only the second operand is drawn
+    w.press(Control::Command2, int(Operation::Addition));
+    QVERIFY(w.form().isShown(Control::Picture2, 1));
+    QVERIFY(w.form().isShown(Control::Picture3, 4));
+    w.press(Control::Command1, 5);
+    QCOMPARE(w.state().correctCount, 2);
+    QVERIFY(w.script.isEmpty());
+    QCOMPARE(w.random->exhausted, 0);
+}
+
+void TimedTestTest::scoreAfterTheEnd_data()
+{
+    QTest::addColumn<bool>("right");
+    QTest::addColumn<QString>("label2");
+    QTest::addColumn<QString>("label3");
+    QTest::addColumn<QString>("label4");
+    QTest::newRow("right answer") << true << "1" << "0" << "100";
+    QTest::newRow("wrong answer") << false << "0" << "1" << "0";
+}
+
+void TimedTestTest::scoreAfterTheEnd()
+{
+    QFETCH(bool, right);
+    QFETCH(QString, label2);
+    QFETCH(QString, label3);
+    QFETCH(QString, label4);
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.startTest();
+    d.answerRight();
+    d.next();
+    d.answerWrong();
+    d.next();
+    d.answerRight();
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("66"));
+
+    ticks(w, 31);
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("８級"));
+    QCOMPARE(w.form().caption(Control::Label2), QStringLiteral("2"));
+    QCOMPARE(w.form().caption(Control::Label3), QStringLiteral("1"));
+    QCOMPARE(w.state().correctCount, 0);
+    QCOMPARE(w.state().wrongCount, 0);
+
+    d.next();
+    if (right)
+        d.answerRight();
+    else
+        d.answerWrong();
+    QCOMPARE(w.form().caption(Control::Label2), label2);
+    QCOMPARE(w.form().caption(Control::Label3), label3);
+    QCOMPARE(w.form().caption(Control::Label4), label4);
+}
+
+void TimedTestTest::backToMenuDuringTest()
+{
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.startTest();
+    d.answerRight();
+    ticks(w, 3);
+
+    w.press(Control::Command4);
+    QVERIFY(w.form().isShown(Control::command3, 0));
+    QVERIFY(!w.form().isShown(Control::Label4));
+    QVERIFY(w.window->countdownTimer().isActive());
+    QVERIFY(w.form().isShown(Control::Label7));
+    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("27"));
+    w.window->timedTest().tick();
+    QVERIFY(w.form().isShown(Control::Label7));
+    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("26"));
+
+    ticks(w, 27);
+    QVERIFY(!w.window->countdownTimer().isActive());
+    QVERIFY(!w.form().isShown(Control::Label7));
+    QVERIFY(!w.form().isShown(Control::Label4));
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("８級"));
+    QCOMPARE(w.state().correctCount, 0);
+
+    // The title written while in the menu is never seen.
+    d.choose();
+    QVERIFY(w.form().isShown(Control::Label4));
+    QCOMPARE(w.form().caption(Control::Label4), QString());
+}
+
+void TimedTestTest::choosingOperationDuringTest()
+{
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.startTest();
+    for (int i = 0; i < 3; ++i) {
+        d.answerRight();
+        d.next();
+    }
+    QCOMPARE(w.state().correctCount, 3);
+    ticks(w, 5);
+
+    w.press(Control::Command4);
+    d.choose();
+    QCOMPARE(w.state().correctCount, 0);
+    QCOMPARE(w.state().wrongCount, 0);
+    QCOMPARE(w.form().caption(Control::Label2), QString());
+    QVERIFY(w.window->countdownTimer().isActive());
+    QVERIFY(w.form().isShown(Control::Label7));
+    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("25"));
+    QCOMPARE(w.state().secondsLeft, 25);
+
+    // Only the answer given after the choice goes into the title: one, not four.
+    d.answerRight();
+    ticks(w, 25);
+    QVERIFY(w.window->countdownTimer().isActive());
+    w.window->timedTest().tick();
+    QVERIFY(!w.window->countdownTimer().isActive());
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("８級"));
+}
+
+void TimedTestTest::restartFromReshownButton()
+{
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.startTest();
+    ticks(w, 10);
+    QTimer &timer2 = w.window->countdownTimer();
+
+    for (int i = 0; i < 21; ++i) {
+        d.answerRight();
+        QVERIFY(!w.form().isShown(Control::Command8));
+        d.next();
+    }
+    QVERIFY(w.form().isShown(Control::Command8));
+    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("20"));
+
+    // Let part of the running second pass; no events are processed, so no tick slips in.
+    QThread::msleep(250);
+    const int untilOldTick = timer2.remainingTime();
+    QVERIFY2(untilOldTick <= 800, qPrintable(QString::number(untilOldTick)));
+
+    w.press(Control::Command8);
+    // A fresh second: the old phase's tick would come well before the restarted timer's.
+    const int untilNewTick = timer2.remainingTime();
+    QVERIFY2(untilNewTick > untilOldTick + 100,
+             qPrintable(QStringLiteral("%1 ms before, %2 ms after").arg(untilOldTick).arg(untilNewTick)));
+    QVERIFY(timer2.isActive());
+    QVERIFY(!w.form().isShown(Control::Command8));
+    QVERIFY(w.form().isShown(Control::Label7));
+    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("30"));
+    QCOMPARE(w.state().secondsLeft, 30);
+    QCOMPARE(w.state().correctCount, 0);
+    QCOMPARE(w.state().wrongCount, 0);
+    QCOMPARE(w.form().caption(Control::Label2), QString());
+
+    // The restarted test runs its full 31 ticks.
+    ticks(w, 30);
+    QVERIFY(timer2.isActive());
+    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("0"));
+    w.window->timedTest().tick();
+    QVERIFY(!timer2.isActive());
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("９級"));
+}
+
+void TimedTestTest::testButtonNeedsTwentyOne_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("0") << 0 << false;
+    QTest::newRow("20") << 20 << false;
+    QTest::newRow("21") << 21 << true;
+    QTest::newRow("40") << 40 << true;
+}
+
+void TimedTestTest::testButtonNeedsTwentyOne()
+{
+    QFETCH(int, correct);
+    QFETCH(bool, starts);
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.reachTestButton();
+    QVERIFY(w.form().isShown(Control::Command8));
+    w.press(Control::Command5);
+    w.press(Control::Command5);
+    w.window->state().correctCount = qint16(correct);
+    const DrillState before = w.state();
+    const QStringList board = shownControls(w.form());
+    const QString label2 = w.form().caption(Control::Label2);
+
+    w.press(Control::Command8);
+    QCOMPARE(w.window->countdownTimer().isActive(), starts);
+    if (starts) {
+        QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("30"));
+        QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("R"));
+        QCOMPARE(w.state().correctCount, 0);
+    } else {
+        QCOMPARE(w.state(), before);
+        QCOMPARE(shownControls(w.form()), board);
+        QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("2"));
+        QCOMPARE(w.form().caption(Control::Label2), label2);
+    }
+}
+
+// 21 answers inside a test show the button again; if the test ends before it is pressed, the
+// counts are 0 and the button does nothing until the next problem hides it.
+void TimedTestTest::buttonLeftShownWhenTestEnds()
+{
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.startTest();
+    for (int i = 0; i < 21; ++i) {
+        d.answerRight();
+        d.next();
+    }
+    QVERIFY(w.form().isShown(Control::Command8));
+    ticks(w, 31);
+    QVERIFY(w.form().isShown(Control::Command8));
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("名人"));
+    QCOMPARE(w.state().correctCount, 0);
+
+    const DrillState before = w.state();
+    w.press(Control::Command8);
+    QCOMPARE(w.state(), before);
+    QVERIFY(!w.window->countdownTimer().isActive());
+    QVERIFY(!w.form().isShown(Control::Label7));
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("名人"));
+
+    d.next();
+    QVERIFY(!w.form().isShown(Control::Command8));
+}
+
+// The test zeroes the counts but not problemCount, so presses count until the total has
+// caught up with the problems posed.
+void TimedTestTest::everyPressCountsUntilCaughtUp()
+{
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.startTest();
+    QCOMPARE(w.state().problemCount, 22);
+    for (int i = 1; i <= 20; ++i) {
+        d.answerRight();
+        QCOMPARE(w.state().correctCount, i);
+    }
+    QCOMPARE(w.form().caption(Control::Label2), QStringLiteral("20"));
+    ticks(w, 31);
+    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("名人"));
+
+    // After the end the same holds, up to problemCount and no further.
+    for (int i = 0; i < 25; ++i)
+        d.answerRight();
+    QCOMPARE(w.state().correctCount, 22);
+    QCOMPARE(w.form().caption(Control::Label2), QStringLiteral("22"));
+}
+
+QTEST_MAIN(TimedTestTest)
+#include "tst_timedtest.moc"

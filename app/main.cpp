@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("shisoku-keisan"));
     // Equal to the title, so platforms that append the display name to titles leave it alone.
     QApplication::setApplicationDisplayName(QString::fromUtf8(FormDefinition::WindowTitle));
-    QApplication::setDesktopFileName(QStringLiteral("shisoku-keisan"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.shisoku_keisan.shisoku_keisan"));
 
     MainWindow window;
     window.show();

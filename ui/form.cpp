@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "accessibility.h"
 #include "fonts.h"
 #include "formdefinition.h"
 #include "picturebox.h"
@@ -124,6 +125,7 @@ void Form::build()
 
         if (style.pointSize > 0)
             w->setFont(captionFont(style.pointSize, style.bold));
+        Accessibility::describe(w, row->control, row->index, row->content);
         w->setObjectName(memberName(row->control, row->index));
         w->setGeometry(toPixels(row->left), toPixels(row->top), toPixels(row->width),
                        toPixels(row->height));

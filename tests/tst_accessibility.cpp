@@ -1,0 +1,465 @@
+// What assistive technology finds in the window: names and roles of the controls, captions that
+// stay current, presses that arrive through the accessibility interface, and the keyboard.
+
+#include "testsupport.h"
+
+#include "picturebox.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QPushButton>
+#include <QSet>
+#include <QSignalSpy>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Control)
+
+namespace {
+
+QAccessibleInterface *accessibleOf(QWidget *widget)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+    return iface;
+}
+
+// Every node below `node` that is on screen, found the way a screen reader walks the tree: from
+// the window down through the children, skipping whole hidden branches.
+void collectShown(QAccessibleInterface *node, QList<QAccessibleInterface *> &found)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        found << child;
+        collectShown(child, found);
+    }
+}
+
+// The names of the shown nodes of `role`, in the order a screen reader walking the tree speaks them.
+QString spoken(QWidget *window, QAccessible::Role role)
+{
+    QList<QAccessibleInterface *> shown;
+    collectShown(accessibleOf(window), shown);
+    shown.removeIf([role](QAccessibleInterface *node) { return node->role() != role; });
+    QStringList names;
+    for (QAccessibleInterface *node : std::as_const(shown))
+        names << node->text(QAccessible::Name);
+    return names.join(QLatin1Char(' '));
+}
+
+QString spokenPictures(QWidget *window)
+{
+    return spoken(window, QAccessible::Graphic);
+}
+
+// A press as assistive technology delivers it: the button's press action.
+void assistivePress(QWidget *button)
+{
+    QAccessibleActionInterface *actions = accessibleOf(button)->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// Poses `count` addition problems of 7 + 5 and answers each one right; the next-problem button
+// is pressed between them but not after the last.
+void answerAdditionsRight(ScriptedWindow &w, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        w.willDraw(5, 10);
+        w.willDraw(7, 10);
+        w.press(i == 0 ? Control::command3 : Control::Command2, 0);
+        w.press(Control::Command1, 12);
+    }
+}
+
+enum class Scene { Menu, Addition, Multiplication, TwentyOneRight, TestUnlocked };
+
+// Brings a fresh window into `scene`.
+void enter(ScriptedWindow &w, Scene scene)
+{
+    switch (scene) {
+    case Scene::Menu:
+        return;
+    case Scene::Addition: // 7 + 5
+        w.willDraw(5, 10);
+        w.willDraw(7, 10);
+        return w.press(Control::command3, 0);
+    case Scene::Multiplication: // 3 x 4
+        w.willDraw(3, 10);
+        w.willDraw(4, 10);
+        return w.press(Control::command3, 2);
+    case Scene::TwentyOneRight: // enough to unlock the test, but the test button is not yet shown
+        return answerAdditionsRight(w, 21);
+    case Scene::TestUnlocked:
+        answerAdditionsRight(w, 21);
+        w.willDraw(5, 10);
+        w.willDraw(7, 10);
+        return w.press(Control::Command2, 0);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Scene)
+
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pictureNames_data();
+    void pictureNames();
+    void buttonNames_data();
+    void buttonNames();
+    void picturesAreChildrenOfTheWindow();
+    void problemReadsInOrder_data();
+    void problemReadsInOrder();
+    void keysReadRowByRow();
+    void countsStayCurrent();
+    void selectorStaysCurrent();
+    void hiddenButtonIgnoresAssistivePress_data();
+    void hiddenButtonIgnoresAssistivePress();
+    void shownButtonTakesAssistivePress_data();
+    void shownButtonTakesAssistivePress();
+    void spacePressesFocusedMenuButton_data();
+    void spacePressesFocusedMenuButton();
+};
+
+void AccessibilityTest::pictureNames_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("first operand ones 7") << Control::Picture2 << 7 << QStringLiteral("7");
+    QTest::newRow("first operand tens 1") << Control::Picture6 << 1 << QStringLiteral("1");
+    QTest::newRow("second operand 0") << Control::Picture3 << 0 << QStringLiteral("0");
+    QTest::newRow("answer tens 9") << Control::Picture4 << 9 << QStringLiteral("9");
+    QTest::newRow("answer ones 3") << Control::Picture5 << 3 << QStringLiteral("3");
+    QTest::newRow("plus") << Control::Picture2 << Symbol::Plus << QStringLiteral("たす");
+    QTest::newRow("minus") << Control::Picture2 << Symbol::Minus << QStringLiteral("ひく");
+    QTest::newRow("times") << Control::Picture2 << Symbol::Times << QStringLiteral("かける");
+    QTest::newRow("divide") << Control::Picture2 << Symbol::Divide << QStringLiteral("わる");
+    QTest::newRow("equals") << Control::Picture2 << Symbol::Equals << QStringLiteral("は");
+    QTest::newRow("ring") << Control::Picture2 << Symbol::CorrectMark << QStringLiteral("せいかい");
+    QTest::newRow("cross") << Control::Picture2 << Symbol::WrongMark << QStringLiteral("まちがい");
+    QTest::newRow("banner") << Control::Picture1 << 0 << QStringLiteral("つぎのけいさんをしましょう");
+    QTest::newRow("stage") << Control::Picture7 << 0 << QStringLiteral("計算力を高めたい人のために");
+    QTest::newRow("ball") << Control::Picture8 << 11 << QStringLiteral("ボール");
+}
+
+void AccessibilityTest::pictureNames()
+{
+    QFETCH(Control, control);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    ScriptedWindow w;
+    QAccessibleInterface *iface = accessibleOf(w.form().widget(control, index));
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    // The image interface describes the picture the box holds, at its natural size.
+    QAccessibleImageInterface *image = iface->imageInterface();
+    QVERIFY(image);
+    QCOMPARE(image->imageDescription(), name);
+    const auto *box = qobject_cast<PictureBox *>(w.form().widget(control, index));
+    QVERIFY(box);
+    QVERIFY(!box->picture().isNull());
+    QCOMPARE(image->imageSize(), box->picture().size());
+}
+
+void AccessibilityTest::buttonNames_data()
+{
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("answer key 7, full-width caption") << Control::Command1 << 7 << QStringLiteral("7") << QStringLiteral("こたえ");
+    QTest::newRow("answer key 0") << Control::Command1 << 0 << QStringLiteral("0") << QStringLiteral("こたえ");
+    QTest::newRow("answer key 15") << Control::Command1 << 15 << QStringLiteral("15") << QStringLiteral("こたえ");
+    QTest::newRow("tens key 3") << Control::Command6 << 3 << QStringLiteral("3") << QStringLiteral("10のくらい");
+    QTest::newRow("ones key 3") << Control::Command7 << 3 << QStringLiteral("3") << QStringLiteral("1のくらい");
+    QTest::newRow("addition menu") << Control::command3 << 0 << QStringLiteral("たし算") << QString();
+    QTest::newRow("division menu") << Control::command3 << 3 << QStringLiteral("わり算") << QString();
+    QTest::newRow("next problem") << Control::Command2 << 1 << QStringLiteral("つぎのもんだい") << QString();
+    QTest::newRow("back") << Control::Command4 << 0 << QStringLiteral("＋－×÷") << QStringLiteral("メニューにもどる");
+    QTest::newRow("test") << Control::Command8 << 0 << QStringLiteral("テスト") << QStringLiteral("テストをはじめる");
+    QTest::newRow("selector") << Control::Command5 << 0 << QStringLiteral("R") << QStringLiteral("れんしゅうするかず");
+}
+
+void AccessibilityTest::buttonNames()
+{
+    QFETCH(Control, control);
+    QFETCH(int, index);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    ScriptedWindow w;
+    QAccessibleInterface *iface = accessibleOf(w.form().widget(control, index));
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+    QCOMPARE(iface->text(QAccessible::Description), description);
+}
+
+// A screen reader reaches the pictures by walking down from the window, not only by pointing.
+void AccessibilityTest::picturesAreChildrenOfTheWindow()
+{
+    ScriptedWindow w;
+    QAccessibleInterface *ball = accessibleOf(w.form().widget(Control::Picture8, 3));
+    QAccessibleInterface *windowNode = accessibleOf(w.window.get());
+    int depth = 0;
+    QAccessibleInterface *node = ball;
+    while (node && node->object() != w.window.get()) {
+        QAccessibleInterface *parent = node->parent();
+        QVERIFY(parent);
+        QVERIFY2(parent->indexOfChild(node) >= 0, qPrintable(node->object()->objectName()));
+        node = parent;
+        ++depth;
+    }
+    QCOMPARE(node, windowNode);
+    QCOMPARE(windowNode->role(), QAccessible::Window);
+
+    // Every control of the client area is a child exactly once, and indices agree both ways.
+    QWidget *client = w.form().widget(Control::Picture1)->parentWidget();
+    QAccessibleInterface *clientNode = accessibleOf(client);
+    QCOMPARE(clientNode->childCount(), int(client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size()));
+    QSet<QObject *> seen;
+    for (int i = 0; i < clientNode->childCount(); ++i) {
+        QAccessibleInterface *child = clientNode->child(i);
+        QVERIFY(child);
+        QCOMPARE(clientNode->indexOfChild(child), i);
+        QCOMPARE(child->parent(), clientNode);
+        seen.insert(child->object());
+    }
+    QCOMPARE(seen.size(), clientNode->childCount());
+    QVERIFY(depth >= 2);
+    QCOMPARE(windowNode->text(QAccessible::Name), QString::fromUtf8("ヌビラポンタ  Ver.4"));
+}
+
+void AccessibilityTest::problemReadsInOrder_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QList<int>>("draws"); // value, count, first for each draw
+    QTest::addColumn<int>("rightAnswer");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<QString>("answered");
+    QTest::newRow("7 + 5") << 0 << QList<int>{5, 10, 0, 7, 10, 0} << 12
+                           << QStringLiteral("7 たす 5 は")
+                           << QStringLiteral("7 たす 5 は 1 2 せいかい");
+    QTest::newRow("13 - 6") << 1 << QList<int>{13, 11, 9, 6, 10, 0} << 7
+                            << QStringLiteral("1 3 ひく 6 は")
+                            << QStringLiteral("1 3 ひく 6 は 7 せいかい");
+    QTest::newRow("4 x 8") << 2 << QList<int>{4, 10, 0, 8, 10, 0} << 32
+                           << QStringLiteral("4 かける 8 は")
+                           << QStringLiteral("4 かける 8 は 3 2 せいかい");
+    QTest::newRow("56 / 7") << 3 << QList<int>{8, 10, 0, 7, 9, 1} << 8
+                            << QStringLiteral("5 6 わる 7 は")
+                            << QStringLiteral("5 6 わる 7 は 8 せいかい");
+}
+
+// Walking the tree speaks the shown pictures in reading order: the problem, then the revealed
+// answer and the mark; the banner heads the window in every state.
+void AccessibilityTest::problemReadsInOrder()
+{
+    QFETCH(int, operation);
+    QFETCH(QList<int>, draws);
+    QFETCH(int, rightAnswer);
+    QFETCH(QString, problem);
+    QFETCH(QString, answered);
+    ScriptedWindow w;
+    for (qsizetype i = 0; i < draws.size(); i += 3)
+        w.willDraw(draws[i], draws[i + 1], draws[i + 2]);
+    // What is on screen is what a screen reader finds: the window must be shown.
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    // Let the opening animation end, so that its stage no longer covers the problem row.
+    for (int tick = 0; tick < 20 && w.form().isShown(Control::Picture7); ++tick)
+        w.window->intro().tick();
+    QVERIFY(!w.form().isShown(Control::Picture7));
+    w.press(Control::command3, operation);
+    const QString banner = QStringLiteral("つぎのけいさんをしましょう");
+    QCOMPARE(spokenPictures(w.window.get()), banner + QLatin1Char(' ') + problem);
+
+    if (operation == int(Operation::Multiplication)) {
+        w.press(Control::Command6, rightAnswer / 10);
+        w.press(Control::Command7, rightAnswer % 10);
+    } else {
+        w.press(Control::Command1, rightAnswer);
+    }
+    QCOMPARE(spokenPictures(w.window.get()), banner + QLatin1Char(' ') + answered);
+    QCOMPARE(w.random->exhausted, 0);
+}
+
+// The keys read as they are laid out: the answer pad row by row, and the two digit pads of a
+// product row by row as well, tens pad before ones pad on each row.
+void AccessibilityTest::keysReadRowByRow()
+{
+    ScriptedWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    enter(w, Scene::Addition);
+    QCOMPARE(spoken(w.window.get(), QAccessible::Button),
+             QStringLiteral("R 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 ＋－×÷ つぎのもんだい"));
+
+    w.press(Control::Command4);
+    enter(w, Scene::Multiplication);
+    QCOMPARE(spoken(w.window.get(), QAccessible::Button),
+             QStringLiteral("R 1 4 7 1 4 7 2 5 8 2 5 8 3 6 9 3 6 9 0 0 ＋－×÷ つぎのもんだい"));
+}
+
+// The count labels speak their current caption, so a screen reader hears the new count.
+void AccessibilityTest::countsStayCurrent()
+{
+    ScriptedWindow w;
+    QAccessibleInterface *right = accessibleOf(w.form().widget(Control::Label2));
+    QAccessibleInterface *wrong = accessibleOf(w.form().widget(Control::Label3));
+    QAccessibleInterface *score = accessibleOf(w.form().widget(Control::Label4));
+    QCOMPARE(right->text(QAccessible::Description), QStringLiteral("せいかいのかず"));
+    QCOMPARE(wrong->text(QAccessible::Description), QStringLiteral("まちがいのかず"));
+    QCOMPARE(score->text(QAccessible::Description), QStringLiteral("とくてん"));
+    QCOMPARE(accessibleOf(w.form().widget(Control::Label7))->text(QAccessible::Description),
+             QStringLiteral("のこりびょう"));
+
+    enter(w, Scene::Addition);
+    w.press(Control::Command1, 12); // right
+    QCOMPARE(right->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(wrong->text(QAccessible::Name), QStringLiteral("0"));
+    QCOMPARE(score->text(QAccessible::Name), w.form().caption(Control::Label4));
+    QVERIFY(!score->text(QAccessible::Name).isEmpty());
+
+    w.willDraw(1, 10);
+    w.willDraw(1, 10);
+    w.press(Control::Command2, 0); // 1 + 1
+    w.press(Control::Command1, 3); // wrong
+    QCOMPARE(right->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(wrong->text(QAccessible::Name), QStringLiteral("1"));
+    QCOMPARE(score->text(QAccessible::Name), w.form().caption(Control::Label4));
+    QCOMPARE(right->text(QAccessible::Name), w.form().caption(Control::Label2));
+}
+
+void AccessibilityTest::selectorStaysCurrent()
+{
+    ScriptedWindow w;
+    QAccessibleInterface *selector = accessibleOf(w.form().widget(Control::Command5));
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("R"));
+    for (const char *expected : {"1", "2", "3"}) {
+        w.press(Control::Command5);
+        QCOMPARE(selector->text(QAccessible::Name), QLatin1String(expected));
+        QCOMPARE(selector->text(QAccessible::Name), w.form().caption(Control::Command5));
+        QCOMPARE(selector->text(QAccessible::Description), QStringLiteral("れんしゅうするかず"));
+    }
+}
+
+void AccessibilityTest::hiddenButtonIgnoresAssistivePress_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<int>("index");
+    // Each hidden button would change the drill if its handler ran.
+    QTest::newRow("answer key 12 during 3 x 4") << Scene::Multiplication << Control::Command1 << 12;
+    QTest::newRow("answer key 12 in the menu") << Scene::Menu << Control::Command1 << 12;
+    QTest::newRow("test button after 21 right") << Scene::TwentyOneRight << Control::Command8 << 0;
+    QTest::newRow("subtraction menu during 7 + 5") << Scene::Addition << Control::command3 << 1;
+    QTest::newRow("tens key 1 during 7 + 5") << Scene::Addition << Control::Command6 << 1;
+    QTest::newRow("ones key 2 during 7 + 5") << Scene::Addition << Control::Command7 << 2;
+}
+
+void AccessibilityTest::hiddenButtonIgnoresAssistivePress()
+{
+    QFETCH(Scene, scene);
+    QFETCH(Control, control);
+    QFETCH(int, index);
+    ScriptedWindow w;
+    w.window->introTimer().stop(); // only the press may change the board while we wait for it
+    enter(w, scene);
+    auto *button = qobject_cast<QPushButton *>(w.form().widget(control, index));
+    QVERIFY(!w.form().isShown(control, index));
+    const QStringList shownBefore = shownControls(w.form());
+    const DrillState stateBefore = w.state();
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+
+    assistivePress(button);
+    QTRY_COMPARE(clicks.count(), 1); // the press reached the button...
+    QCOMPARE(shownControls(w.form()), shownBefore); // ...and changed nothing
+    QCOMPARE(w.state(), stateBefore);
+    QVERIFY(!w.window->countdownTimer().isActive());
+    QCOMPARE(w.random->exhausted, 0);
+}
+
+void AccessibilityTest::shownButtonTakesAssistivePress_data()
+{
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<Control>("control");
+    QTest::addColumn<int>("index");
+    QTest::newRow("addition menu") << Scene::Menu << Control::command3 << 0;
+    QTest::newRow("answer key 12 during 7 + 5") << Scene::Addition << Control::Command1 << 12;
+    QTest::newRow("test button once shown") << Scene::TestUnlocked << Control::Command8 << 0;
+}
+
+// The same press on a shown button acts as a click would.
+void AccessibilityTest::shownButtonTakesAssistivePress()
+{
+    QFETCH(Scene, scene);
+    QFETCH(Control, control);
+    QFETCH(int, index);
+    ScriptedWindow w;
+    enter(w, scene);
+    QVERIFY(w.form().isShown(control, index));
+    w.willDraw(5, 10);
+    w.willDraw(7, 10);
+    const DrillState before = w.state();
+
+    assistivePress(w.form().widget(control, index));
+    switch (control) {
+    case Control::command3:
+        QTRY_COMPARE(w.state().problemCount, before.problemCount + 1);
+        QVERIFY(w.form().isShown(Control::Picture2, Symbol::Plus));
+        break;
+    case Control::Command1:
+        QTRY_COMPARE(w.state().correctCount, before.correctCount + 1);
+        QVERIFY(w.form().isShown(Control::Picture2, Symbol::CorrectMark));
+        break;
+    default:
+        QTRY_VERIFY(w.window->countdownTimer().isActive());
+        QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("30"));
+        QVERIFY(!w.form().isShown(Control::Command8));
+        break;
+    }
+}
+
+void AccessibilityTest::spacePressesFocusedMenuButton_data()
+{
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("sign");
+    QTest::newRow("addition, focused on opening") << 0 << Symbol::Plus;
+    QTest::newRow("subtraction, one tab") << 1 << Symbol::Minus;
+    QTest::newRow("multiplication, two tabs") << 2 << Symbol::Times;
+    QTest::newRow("division, three tabs") << 3 << Symbol::Divide;
+}
+
+// Keyboard only: the tab key walks the menu and Space presses the focused button.
+void AccessibilityTest::spacePressesFocusedMenuButton()
+{
+    QFETCH(int, tabs);
+    QFETCH(int, sign);
+    ScriptedWindow w;
+    w.willDraw(3, 10);
+    w.willDraw(4, 10);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::command3, 0));
+    for (int i = 0; i < tabs; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::command3, tabs));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(w.state().problemCount, 1);
+    QVERIFY(w.form().isShown(Control::Picture2, sign));
+    QVERIFY(w.form().isShown(Control::Command2, tabs));
+    QVERIFY(!w.form().isShown(Control::command3, tabs));
+    QVERIFY(w.script.isEmpty());
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"

@@ -1,0 +1,219 @@
+#include "accessibility.h"
+
+#include "picturebox.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// The reading of every picture, as a child would say it; digits read as themselves.
+QString pictureReading(const char *asset)
+{
+    static constexpr struct {
+        const char *asset;
+        const char *reading;
+    } Readings[] = {
+        {"signPlus", "たす"},
+        {"signMinus", "ひく"},
+        {"signTimes", "かける"},
+        {"signDivide", "わる"},
+        {"signEquals", "は"},
+        {"markCorrect", "せいかい"},
+        {"markWrong", "まちがい"},
+        {"nextBanner", "つぎのけいさんをしましょう"},
+        {"introStage", "計算力を高めたい人のために"},
+        {"introBall", "ボール"},
+    };
+    constexpr char DigitPrefix[] = "digit";
+    if (std::strncmp(asset, DigitPrefix, sizeof DigitPrefix - 1) == 0)
+        return QString::fromLatin1(asset + sizeof DigitPrefix - 1);
+    for (const auto &entry : Readings) {
+        if (std::strcmp(asset, entry.asset) == 0)
+            return QString::fromUtf8(entry.reading);
+    }
+    Q_ASSERT_X(false, asset, "picture without a reading");
+    return {};
+}
+
+// A picture box as assistive technology sees it: a graphic whose name says what it shows, and
+// whose image interface gives the picture's natural size (the box may cut it).
+class PictureBoxAccessible final : public QAccessibleWidget, public QAccessibleImageInterface
+{
+public:
+    explicit PictureBoxAccessible(PictureBox *box)
+        : QAccessibleWidget(box, QAccessible::Graphic)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ImageInterface)
+            return static_cast<QAccessibleImageInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString imageDescription() const override { return text(QAccessible::Name); }
+    QSize imageSize() const override { return box()->picture().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override { return box()->mapToGlobal(box()->contentsRect().topLeft()); }
+
+private:
+    PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
+};
+
+// A container whose children a screen reader meets in reading order: line by line from the
+// top, left to right within a line. The widgets themselves are ordered for stacking (labels
+// first, then by tab index), which would read "7 たす は 5". The order is worked out again only
+// when a child is added or moved, which after start-up never happens.
+class ReadingOrderContainer final : public QAccessibleWidget
+{
+public:
+    explicit ReadingOrderContainer(QWidget *container)
+        : QAccessibleWidget(container)
+    {
+    }
+
+    int childCount() const override { return int(ordered().size()); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        const QList<QWidget *> &children = ordered();
+        if (index < 0 || index >= children.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(children[index]);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (!child || !child->object() || !child->object()->isWidgetType())
+            return -1;
+        return int(ordered().indexOf(static_cast<QWidget *>(child->object())));
+    }
+
+private:
+    const QList<QWidget *> &ordered() const
+    {
+        const QList<QWidget *> children = widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        QList<QRect> places;
+        places.reserve(children.size());
+        for (const QWidget *child : children)
+            places << child->geometry();
+        if (children != m_children || places != m_places) {
+            m_children = children;
+            m_places = places;
+            m_ordered = readingOrder(children);
+        }
+        return m_ordered;
+    }
+
+    static QList<QWidget *> readingOrder(QList<QWidget *> widgets)
+    {
+        std::stable_sort(widgets.begin(), widgets.end(), [](QWidget *a, QWidget *b) {
+            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+        });
+        // A widget joins the line of the widget above it when its top lies less than a third of
+        // the smaller height below that line's first widget: the signs of a problem sit a little
+        // lower than its digits, while the rows of keys lie a whole key apart.
+        QList<QList<QWidget *>> lines;
+        for (QWidget *w : widgets) {
+            const QWidget *anchor = lines.isEmpty() ? nullptr : lines.last().first();
+            if (!anchor || w->y() - anchor->y() >= std::min(w->height(), anchor->height()) / 3)
+                lines.append(QList<QWidget *>());
+            lines.last().append(w);
+        }
+        QList<QWidget *> ordered;
+        for (QList<QWidget *> &line : lines) {
+            std::stable_sort(line.begin(), line.end(), [](QWidget *a, QWidget *b) {
+                return a->x() != b->x() ? a->x() < b->x() : a->y() < b->y();
+            });
+            ordered.append(line);
+        }
+        return ordered;
+    }
+
+    mutable QList<QWidget *> m_children; // in stacking order, as last seen
+    mutable QList<QRect> m_places;
+    mutable QList<QWidget *> m_ordered;
+};
+
+QAccessibleInterface *factory(const QString &className, QObject *object)
+{
+    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String(PictureBox::staticMetaObject.className()))
+        return new PictureBoxAccessible(static_cast<PictureBox *>(widget));
+    // Qt describes a plain top-level widget as a mere client area; the window is a window, so a
+    // screen reader announces its title when it opens.
+    if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    // The plain widgets that hold the controls: the client area and the stage's inner area.
+    if (object->metaObject() == &QWidget::staticMetaObject && !widget->isWindow())
+        return new ReadingOrderContainer(widget);
+    return nullptr;
+}
+
+// The caption without the ideographic spaces that only stretch it across a wide button.
+QString spokenCaption(const char *caption)
+{
+    return QString::fromUtf8(caption).remove(QChar(0x3000)).trimmed();
+}
+
+} // namespace
+
+void Accessibility::describe(QWidget *widget, Control control, int index, const char *content)
+{
+    // Installing twice is harmless; Qt keeps each factory once.
+    QAccessible::installFactory(factory);
+
+    const auto say = [widget](const QString &name, const char *description = nullptr) {
+        if (!name.isNull())
+            widget->setAccessibleName(name);
+        if (description)
+            widget->setAccessibleDescription(QString::fromUtf8(description));
+    };
+
+    switch (control) {
+    // Keys are named by the number they stand for, whatever width their caption's digits have.
+    case Control::Command1:
+        return say(QString::number(index), "こたえ");
+    case Control::Command6:
+        return say(QString::number(index), "10のくらい");
+    case Control::Command7:
+        return say(QString::number(index), "1のくらい");
+    case Control::Command2:
+    case Control::command3:
+        return say(spokenCaption(content));
+    case Control::Command4:
+        return say(spokenCaption(content), "メニューにもどる");
+    case Control::Command8:
+        return say(spokenCaption(content), "テストをはじめる");
+    // Controls whose caption the program changes expose that caption as their name, as Qt does
+    // by default; a fixed name would hide the count. They only say what the number means.
+    case Control::Command5:
+        return say({}, "れんしゅうするかず");
+    case Control::Label2:
+        return say({}, "せいかいのかず");
+    case Control::Label3:
+        return say({}, "まちがいのかず");
+    case Control::Label4:
+        return say({}, "とくてん");
+    case Control::Label7:
+        return say({}, "のこりびょう");
+    case Control::Label1:
+    case Control::Label5:
+    case Control::Label6:
+        return say(spokenCaption(content));
+    case Control::Picture1:
+    case Control::Picture2:
+    case Control::Picture3:
+    case Control::Picture4:
+    case Control::Picture5:
+    case Control::Picture6:
+    case Control::Picture7:
+    case Control::Picture8:
+        return say(pictureReading(content));
+    }
+}

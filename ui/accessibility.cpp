@@ -165,8 +165,8 @@ QString spokenCaption(const char *caption)
 
 void Accessibility::describe(QWidget *widget, Control control, int index, const char *content)
 {
-    // Installing twice is harmless; Qt keeps each factory once.
-    QAccessible::installFactory(factory);
+    static const bool factoryInstalled = (QAccessible::installFactory(factory), true);
+    Q_UNUSED(factoryInstalled);
 
     const auto say = [widget](const QString &name, const char *description = nullptr) {
         if (!name.isNull())

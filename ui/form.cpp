@@ -4,7 +4,6 @@
 #include "fonts.h"
 #include "formdefinition.h"
 #include "picturebox.h"
-#include "pictures.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -117,7 +116,7 @@ void Form::build()
             auto *box = new PictureBox(parent);
             if (style.sunkenFrame)
                 box->setSunkenFrame(m_classicStyle.get());
-            box->setPicture(Pictures::get(row->content));
+            box->setAsset(row->content);
             w = box;
             break;
         }

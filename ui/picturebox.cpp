@@ -1,5 +1,7 @@
 #include "picturebox.h"
 
+#include "pictures.h"
+
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent)
@@ -9,10 +11,18 @@ PictureBox::PictureBox(QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent); // we fill every pixel ourselves
 }
 
-void PictureBox::setPicture(const QPixmap &picture)
+void PictureBox::setAsset(const char *name)
 {
-    m_picture = picture;
+    m_asset = name;
+    m_picture = QPixmap();
     update();
+}
+
+const QPixmap &PictureBox::picture() const
+{
+    if (m_picture.isNull() && m_asset)
+        m_picture = Pictures::get(m_asset);
+    return m_picture;
 }
 
 void PictureBox::setSunkenFrame(QStyle *classicStyle)
@@ -37,7 +47,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     painter.fillRect(inside, Qt::white);
-    if (m_picture.isNull())
+    if (picture().isNull())
         return;
     // One picture pixel to one device pixel, whatever the screen's scale factor.
     if (!qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF()))

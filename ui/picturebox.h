@@ -12,8 +12,10 @@ class PictureBox : public QFrame
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
-    void setPicture(const QPixmap &picture);
-    const QPixmap &picture() const { return m_picture; }
+    // The asset is decoded when the box is first painted (or asked for its picture), so start-up
+    // only pays for the pictures on the first screen.
+    void setAsset(const char *name);
+    const QPixmap &picture() const;
 
     void setSunkenFrame(QStyle *classicStyle);
     QWidget *innerArea();
@@ -23,6 +25,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    const char *m_asset = nullptr;
+    mutable QPixmap m_picture;
     QWidget *m_inner = nullptr;
 };

@@ -1,4 +1,3 @@
-#include "formdefinition.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -28,10 +27,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("shisoku-keisan"));
-    // Equal to the title, so platforms that append the display name to titles leave it alone.
-    QApplication::setApplicationDisplayName(QString::fromUtf8(FormDefinition::WindowTitle));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.shisoku_keisan.shisoku_keisan"));
+    MainWindow::describeApplication();
 
     MainWindow window;
     window.show();

@@ -4,6 +4,7 @@
 #include "formdefinition.h"
 #include "randomsource.h"
 
+#include <QApplication>
 #include <QIcon>
 
 MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
@@ -43,6 +44,15 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::describeApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("shisoku-keisan"));
+    // Equal to the title, so platforms that append the display name to titles leave it alone.
+    QApplication::setApplicationDisplayName(QString::fromUtf8(FormDefinition::WindowTitle));
+    // The menu entry's id, so that docks match the window to its entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral("io.github.shisoku_keisan.shisoku_keisan"));
+}
 
 QPoint MainWindow::openingPosition() const
 {

@@ -31,6 +31,9 @@ public:
     QTimer &introTimer() { return m_timer1; }
     QTimer &countdownTimer() { return m_timer2; }
 
+    // Names the program to the desktop, once, before the window is created.
+    static void describeApplication();
+
     // Screen position of the client area's top-left corner when the window opens.
     QPoint openingPosition() const;
 

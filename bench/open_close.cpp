@@ -2,7 +2,6 @@
 // default, or the milliseconds given as the first argument) and closes it: the whole life of a
 // short session, for tools/valgrind-startup.
 
-#include "formdefinition.h"
 #include "mainwindow.h"
 
 #include <QApplication>
@@ -11,9 +10,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("shisoku-keisan"));
-    QApplication::setApplicationDisplayName(QString::fromUtf8(FormDefinition::WindowTitle));
-    QApplication::setDesktopFileName(QStringLiteral("shisoku-keisan"));
+    MainWindow::describeApplication();
 
     const int lifetimeMs = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 1500;
     MainWindow window;

@@ -1,10 +1,11 @@
 // Launches programs as a user would and measures them from outside:
 //
-//   launch startup RUNS LINGER_MS PROGRAM BARE
+//   launch startup RUNS LINGER_MS PROGRAM YARDSTICK [NAME]
 //       RUNS launches of each program, alternating (ABAB..., the order flipped every round), after
 //       one untimed warm-up launch of each. Reports the median time to the first painted frame
 //       (printed by the programs' own probe, bench/firstpaint.h) and the median peak RSS
-//       (ru_maxrss from wait4), and the ratio of PROGRAM to BARE.
+//       (ru_maxrss from wait4), and the ratio of PROGRAM to YARDSTICK. NAME (default "bare")
+//       names the yardstick in the results; only the bare window's ratios carry the targets.
 //   launch idle SECONDS SETTLE_S PROGRAM
 //       Starts PROGRAM, lets it settle, then measures the CPU time of all its threads over SECONDS
 //       (nanosecond run times from /proc/<pid>/task/*/schedstat, cross-checked against the
@@ -111,7 +112,8 @@ Launch runOnce(const std::string &program, int lingerMs)
     return launch;
 }
 
-int startup(int runs, int lingerMs, const std::string &program, const std::string &bare)
+int startup(int runs, int lingerMs, const std::string &program, const std::string &bare,
+            const std::string &name)
 {
     runOnce(program, lingerMs); // warm the page cache and the font caches
     runOnce(bare, lingerMs);
@@ -123,17 +125,24 @@ int startup(int runs, int lingerMs, const std::string &program, const std::strin
             const Launch l = runOnce(programTurn ? program : bare, lingerMs);
             (programTurn ? paintP : paintB).push_back(l.firstPaintMs);
             (programTurn ? rssP : rssB).push_back(l.maxRssMiB);
-            std::printf("%-5d %-8s %12.2f %12.2f\n", i + 1, programTurn ? "program" : "bare",
+            std::printf("%-5d %-8s %12.2f %12.2f\n", i + 1, programTurn ? "program" : name.c_str(),
                         l.firstPaintMs, l.maxRssMiB);
         }
     }
     const double tP = median(paintP), tB = median(paintB), mP = median(rssP), mB = median(rssB);
-    result("startup_first_paint_program", tP, "ms", "", true);
-    result("startup_first_paint_bare", tB, "ms", "", true);
-    result("startup_ratio", tP / tB, "x", "<= 1.15", tP / tB <= 1.15);
-    result("peak_rss_program", mP, "MiB", "", true);
-    result("peak_rss_bare", mB, "MiB", "", true);
-    result("peak_rss_ratio", mP / mB, "x", "<= 1.15", mP / mB <= 1.15);
+    const bool targets = name == "bare";
+    const auto ratio = [&](const char *metric, double value) {
+        result((std::string(metric) + "_vs_" + name).c_str(), value, "x", targets ? "<= 1.15" : "",
+               !targets || value <= 1.15);
+    };
+    if (targets)
+        result("startup_first_paint_program", tP, "ms", "", true);
+    result(("startup_first_paint_" + name).c_str(), tB, "ms", "", true);
+    ratio("startup_ratio", tP / tB);
+    if (targets)
+        result("peak_rss_program", mP, "MiB", "", true);
+    result(("peak_rss_" + name).c_str(), mB, "MiB", "", true);
+    ratio("peak_rss_ratio", mP / mB);
     return 0;
 }
 
@@ -213,11 +222,12 @@ int idle(int seconds, int settle, const std::string &program)
 int main(int argc, char *argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "startup" && argc == 6)
-        return startup(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5]);
+    if (mode == "startup" && (argc == 6 || argc == 7))
+        return startup(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5],
+                       argc == 7 ? argv[6] : "bare");
     if (mode == "idle" && argc == 5)
         return idle(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
-    std::fprintf(stderr, "usage: launch startup RUNS LINGER_MS PROGRAM BARE\n"
+    std::fprintf(stderr, "usage: launch startup RUNS LINGER_MS PROGRAM YARDSTICK [NAME]\n"
                          "       launch idle SECONDS SETTLE_S PROGRAM\n");
     return 2;
 }

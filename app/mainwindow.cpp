@@ -51,7 +51,7 @@ void MainWindow::describeApplication()
     // Equal to the title, so platforms that append the display name to titles leave it alone.
     QApplication::setApplicationDisplayName(QString::fromUtf8(FormDefinition::WindowTitle));
     // The menu entry's id, so that docks match the window to its entry and icon.
-    QApplication::setDesktopFileName(QStringLiteral("io.github.shisoku_keisan.shisoku_keisan"));
+    QApplication::setDesktopFileName(QStringLiteral(SHISOKU_APP_ID));
 }
 
 QPoint MainWindow::openingPosition() const

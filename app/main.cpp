@@ -1,34 +1,50 @@
 #include "mainwindow.h"
 
 #include <QApplication>
+#include <QList>
+#include <QString>
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-// Without a display Qt would abort with a message about platform plugins; say it plainly.
-bool displayAvailable()
+// Qt's complaints while it connects to the display, held back until we know whether it worked.
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+QList<HeldMessage> heldMessages;
+
+// Without a reachable display Qt would print several lines about platform plugins and abort;
+// say plainly what is wrong instead, and exit with a failure status.
+void whileConnecting(QtMsgType type, const QMessageLogContext &, const QString &message)
 {
-    const auto isSet = [](const char *name) {
-        const char *value = std::getenv(name);
-        return value && *value;
-    };
-    return isSet("QT_QPA_PLATFORM") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY");
+    if (type != QtFatalMsg) {
+        heldMessages.append({type, message});
+        return;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    const QByteArray where = display.isEmpty() ? QByteArrayLiteral("DISPLAY is not set")
+                                               : "DISPLAY is " + display;
+    std::fprintf(stderr,
+                 "shisoku-keisan: no graphical display could be reached (%s), so the window "
+                 "cannot be opened.\n",
+                 where.constData());
+    std::_Exit(1);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (!displayAvailable()) {
-        std::fputs("shisoku-keisan: no graphical display found (neither DISPLAY nor "
-                   "WAYLAND_DISPLAY is set), so the window cannot be opened.\n",
-                   stderr);
-        return 1;
-    }
+    const QtMessageHandler defaultHandler = qInstallMessageHandler(whileConnecting);
     QApplication app(argc, argv);
-    MainWindow::describeApplication();
+    qInstallMessageHandler(defaultHandler);
+    for (const HeldMessage &held : std::as_const(heldMessages))
+        qt_message_output(held.type, QMessageLogContext(), held.text);
+    heldMessages.clear();
 
+    MainWindow::describeApplication();
     MainWindow window;
     window.show();
     return QApplication::exec();

@@ -26,8 +26,3 @@ void IntroAnimation::tick()
         m_form.hide(Control::Picture7);
     }
 }
-
-bool IntroAnimation::hasEnded() const
-{
-    return m_state.introFrame >= FrameCount;
-}

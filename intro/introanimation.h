@@ -14,8 +14,6 @@ public:
 
     static constexpr int FrameCount = 12;
 
-    bool hasEnded() const;
-
 private:
     Form &m_form;
     DrillState &m_state;

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <memory>
 
+// Lets `_data()` tables carry a control name.
+Q_DECLARE_METATYPE(Control)
+
 // Hands out the numbers a test chose, in order, and fails the test if the drill draws more.
 class ScriptedRandom final : public RandomSource
 {

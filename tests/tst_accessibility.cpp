@@ -13,8 +13,6 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Control)
-
 namespace {
 
 QAccessibleInterface *accessibleOf(QWidget *widget)

@@ -8,8 +8,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Control)
-
 namespace {
 
 QImage rendered(QWidget *widget)

@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(Control)
-
 class WindowTest : public QObject
 {
     Q_OBJECT

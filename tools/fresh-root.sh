@@ -1,0 +1,99 @@
+# Shared by the tools that work in a fresh minimal Debian 12 root (tools/fresh-debian-ci,
+# tools/check-package); sourced, not run. Such a tool starts with
+#   fresh_root_unshare "$0" "$@"
+# which re-runs it as root in a private mount namespace: every mount it makes is invisible to the
+# rest of the machine and disappears with it, however it ends. Each root is made new from the
+# untouched base system, and removed again by the trap that fresh_root_new sets before any mount.
+
+fresh_root_suite=bookworm
+fresh_root_cache=${SHISOKU_ROOT_CACHE:-/var/cache/shisoku-keisan/$fresh_root_suite-minbase.tar.gz}
+fresh_root_dirs=()
+
+fresh_root_unshare() {
+  [ "$(id -u)" -eq 0 ] || { echo "$(basename "$1"): must run as root" >&2; exit 1; }
+  [ -n "${FRESH_ROOT_UNSHARED:-}" ] && return
+  FRESH_ROOT_UNSHARED=1 exec unshare --mount --propagation private -- "$@"
+}
+
+# This machine's Debian sources, one "URI suite components" line each, e.g.
+#   <mirror>/debian/ bookworm main
+fresh_root_sources() {
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
+    awk -v s="$fresh_root_suite" '$2 ~ "^" s "(-updates|-security)?$" {c[$1 " " $2] = c[$1 " " $2] " " $3}
+      END {for (k in c) print k c[k]}' | sort
+}
+
+# Unmounts whatever is mounted below $1, deepest first, then deletes it without crossing into
+# another file system.
+fresh_root_remove() {
+  local dir=$1 target
+  [ -d "$dir" ] || return 0
+  findmnt -rn -o TARGET | { grep -F "$dir/" || true; } | sort -r | while read -r target; do
+    umount "$target" 2>/dev/null || umount -l "$target"
+  done
+  rm -rf --one-file-system "$dir"
+}
+
+fresh_root_cleanup() {
+  local dir
+  for dir in "${fresh_root_dirs[@]}"; do fresh_root_remove "$dir"; done
+}
+
+# The untouched base system, made by debootstrap once a week and cached as a tarball.
+fresh_root_base() {
+  [ -n "$(find "$fresh_root_cache" -mtime -7 2>/dev/null)" ] && return
+  local base mirror
+  base=$(mktemp -d /var/tmp/fresh-base.XXXXXX)
+  fresh_root_dirs+=("$base")
+  chmod 755 "$base"
+  mirror=$(fresh_root_sources | awk -v s="$fresh_root_suite" '$2 == s {print $1; exit}')
+  [ -n "$mirror" ] || { echo "no $fresh_root_suite source in this machine's apt sources" >&2; return 1; }
+  echo "Making the base system with debootstrap ($fresh_root_suite, minbase)"
+  debootstrap --variant=minbase "$fresh_root_suite" "$base" "$mirror" >"$base.log" 2>&1 ||
+    { tail -n 30 "$base.log" >&2; rm -f "$base.log"; return 1; }
+  rm -f "$base.log"
+  mkdir -p "$(dirname "$fresh_root_cache")"
+  tar -C "$base" --numeric-owner -czf "$fresh_root_cache.new" .
+  mv "$fresh_root_cache.new" "$fresh_root_cache"
+  fresh_root_remove "$base"
+}
+
+# Makes a fresh root in the folder $fresh_root, and mounts what programs in it need: a proc, a private
+# pseudo-terminal instance and a shared-memory folder, nothing of the machine's own /dev or /sys.
+# It gets this machine's Debian sources (with updates and security) and name servers, and no
+# service starts in it.
+fresh_root_new() {
+  local root
+  trap fresh_root_cleanup EXIT
+  tools/need-packages debootstrap >&2
+  fresh_root_base >&2
+  root=$(mktemp -d /var/tmp/fresh-root.XXXXXX)
+  fresh_root_dirs+=("$root")
+  tar -C "$root" --numeric-owner -xpzf "$fresh_root_cache"
+  chmod 755 "$root"
+
+  rm -f "$root/etc/apt/sources.list"
+  fresh_root_sources | while read -r uri suite components; do
+    printf 'Types: deb\nURIs: %s\nSuites: %s\nComponents: %s\n\n' "$uri" "$suite" "$components"
+  done >"$root/etc/apt/sources.list.d/debian.sources"
+  grep -q -- "-security" "$root/etc/apt/sources.list.d/debian.sources" ||
+    { echo "this machine's apt sources lack $fresh_root_suite-security" >&2; return 1; }
+  cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
+  chmod +x "$root/usr/sbin/policy-rc.d"
+
+  mount -t proc proc "$root/proc"
+  mkdir -p "$root/dev/pts" "$root/dev/shm"
+  mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+  ln -sf pts/ptmx "$root/dev/ptmx"
+  mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+  fresh_root=$root
+}
+
+# Runs a command in the root, as root, with a clean environment.
+fresh_root_run() {
+  local root=$1
+  shift
+  chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+}

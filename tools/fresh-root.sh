@@ -65,7 +65,7 @@ fresh_root_base() {
 fresh_root_new() {
   local root
   trap fresh_root_cleanup EXIT
-  tools/need-packages debootstrap >&2
+  "$(dirname "${BASH_SOURCE[0]}")/need-packages" debootstrap >&2
   fresh_root_base >&2
   root=$(mktemp -d /var/tmp/fresh-root.XXXXXX)
   fresh_root_dirs+=("$root")

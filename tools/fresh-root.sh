@@ -23,12 +23,13 @@ fresh_root_sources() {
       END {for (k in c) print k c[k]}' | sort
 }
 
-# Unmounts whatever is mounted below $1, deepest first, then deletes it without crossing into
+# Unmounts whatever is mounted on or below $1, deepest first, then deletes it without crossing into
 # another file system.
 fresh_root_remove() {
   local dir=$1 target
   [ -d "$dir" ] || return 0
-  findmnt -rn -o TARGET | { grep -F "$dir/" || true; } | sort -r | while read -r target; do
+  findmnt -rn -o TARGET | awk -v d="$dir" '$0 == d || index($0, d "/") == 1' | sort -r |
+  while read -r target; do
     umount "$target" 2>/dev/null || umount -l "$target"
   done
   rm -rf --one-file-system "$dir"
@@ -82,6 +83,8 @@ fresh_root_new() {
   printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
   chmod +x "$root/usr/sbin/policy-rc.d"
 
+  # A mount point of its own, so that a tool run inside can have a private namespace too.
+  mount --bind "$root" "$root"
   mount -t proc proc "$root/proc"
   mkdir -p "$root/dev/pts" "$root/dev/shm"
   mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"

@@ -14,7 +14,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
     , m_form(new Form(m_client))
     , m_drill(*m_form, m_state, *m_random)
     , m_timedTest(*m_form, m_state, m_drill, m_timer2)
-    , m_intro(*m_form, m_state)
+    , m_intro(*m_form, m_state, m_timer1)
 {
     setObjectName(QStringLiteral("四則計算"));
     setWindowTitle(QString::fromUtf8(FormDefinition::WindowTitle));
@@ -31,7 +31,8 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
 
     connect(m_form, &Form::pressed, this, &MainWindow::dispatch);
 
-    // Both timers run from creation; the load handler stops the countdown before its first tick.
+    // Both timers run from creation; the load handler stops the countdown before its first tick,
+    // and the opening stops its own timer once the stage is gone for good.
     m_timer1.setInterval(FormDefinition::IntroTimerMs);
     m_timer2.setInterval(FormDefinition::CountdownTimerMs);
     m_timer2.setTimerType(Qt::PreciseTimer); // 31 ticks must take 31 s, not 31 s plus drift

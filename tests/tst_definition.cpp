@@ -1,10 +1,12 @@
 // Every control of the window against a transcription of the layout made by hand: position and
 // size in twips, container, caption character for character, font, text and background colour,
 // frame, picture, and the tab index that orders focus and stacking. A one-twip slip in any of the
-// 133 rows fails here.
+// 133 rows fails here, in the widgets at 96 dpi and, to the twip, in the definition they are built
+// from.
 
 #include "testsupport.h"
 
+#include "formdefinition.h"
 #include "picturebox.h"
 #include "pictures.h"
 
@@ -281,6 +283,15 @@ void DefinitionTest::everyRow()
     if (row->control != Control::Picture8)
         QCOMPARE(w->parentWidget(), client);
     QCOMPARE(w->geometry(), pixels(*row));
+    // A slip of less than a pixel still moves the control at other resolutions: the definition
+    // itself holds twips.
+    const auto rows = FormDefinition::rows();
+    const auto defined = std::find_if(rows.begin(), rows.end(), [&](const ControlRow &r) {
+        return r.control == row->control && r.index == row->index;
+    });
+    QVERIFY(defined != rows.end());
+    QCOMPARE(QRect(defined->left, defined->top, defined->width, defined->height),
+             QRect(row->left, row->top, row->width, row->height));
 
     auto *button = qobject_cast<QPushButton *>(w);
     auto *label = qobject_cast<QLabel *>(w);

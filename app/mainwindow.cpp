@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "form.h"
+#include "pictures.h"
 #include "formdefinition.h"
 #include "randomsource.h"
 
@@ -18,7 +19,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
 {
     setObjectName(QStringLiteral("四則計算"));
     setWindowTitle(QString::fromUtf8(FormDefinition::WindowTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/appIcon.png")));
+    setWindowIcon(Pictures::appIcon());
 
     // White everywhere, also where the user enlarges the window beyond the layout.
     QPalette white = palette();

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -57,13 +58,7 @@ QPixmap Pictures::forDevicePixelRatio(const char *name, qreal ratio)
     const int whole = int(std::lround(ratio));
     if (qFuzzyCompare(ratio, qreal(whole)) && whole >= 1 && whole <= kLargestRendering)
         return rendering(name, whole);
-    if (ratio < 1) {
-        // one picture pixel to one device pixel, as at 1
-        QPixmap pixmap = get(name);
-        pixmap.setDevicePixelRatio(ratio);
-        return pixmap;
-    }
-    const int larger = std::min(int(std::ceil(ratio)), kLargestRendering);
+    const int larger = std::clamp(int(std::ceil(ratio)), 1, kLargestRendering);
     if (ratio > kLargestRendering)
         return rendering(name, larger); // nothing larger is drawn: the painter enlarges the largest
     const QByteArray key = QByteArray(name) + '@' + QByteArray::number(ratio, 'g', 6);

@@ -14,7 +14,8 @@ QPixmap rendering(const char *name, int scale);
 
 // What a box shows on a screen with `ratio` device pixels to the window's pixel: at 1, 2 and 3
 // the rendering drawn for it, one pixel to one device pixel; between them the next larger
-// rendering reduced with smooth filtering, never a smaller one enlarged.
+// rendering reduced with smooth filtering, never a smaller one enlarged (beyond 3, where nothing
+// larger is drawn, the painter enlarges the 3x rendering).
 QPixmap forDevicePixelRatio(const char *name, qreal ratio);
 
 // The program's icon in every size it is drawn at (32, 64, 128 and 256 pixels), so that docks

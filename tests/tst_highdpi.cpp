@@ -85,7 +85,7 @@ void HighDpiTest::pictureKeepsItsNaturalSize_data()
 }
 
 // The drawing takes the same share of its box as at 1: its ink, measured in window units, lies
-// where the ink of the 1x picture cut to the box lies, to within one device pixel of smoothing.
+// where the ink of the 1x picture cut to the box lies, to within one window pixel of smoothing.
 void HighDpiTest::pictureKeepsItsNaturalSize()
 {
     QFETCH(Control, control);
@@ -95,17 +95,21 @@ void HighDpiTest::pictureKeepsItsNaturalSize()
     auto *box = qobject_cast<PictureBox *>(w.form().widget(control, index));
     QVERIFY(box);
     const QRect inside = box->contentsRect();
-    const QImage shown = rendered(box).copy(QRectF(QPointF(inside.topLeft()) * m_ratio,
-                                                   QSizeF(inside.size()) * m_ratio).toRect());
-    QCOMPARE(shown.size(), (QSizeF(inside.size()) * m_ratio).toSize());
+    // the device pixels that lie wholly inside the box's inner area
+    const QPoint deviceTopLeft(int(std::ceil(inside.left() * m_ratio)), int(std::ceil(inside.top() * m_ratio)));
+    const QImage shown = rendered(box).copy(QRect(deviceTopLeft, QPoint(int(std::floor((inside.right() + 1) * m_ratio)) - 1,
+                                                                        int(std::floor((inside.bottom() + 1) * m_ratio)) - 1)));
 
     QImage natural(inside.size(), QImage::Format_RGB32); // the 1x picture as the box cuts it
     natural.fill(Qt::white);
     QPainter(&natural).drawPixmap(0, 0, Pictures::get(assetName.toLatin1().constData()));
     const QRect expected = ink(natural);
-    const QRectF expectedDevice(QPointF(expected.topLeft()) * m_ratio, QSizeF(expected.size()) * m_ratio);
+    const QRectF expectedDevice(QPointF(expected.topLeft()) * m_ratio - (deviceTopLeft - QPointF(inside.topLeft()) * m_ratio),
+                                QSizeF(expected.size()) * m_ratio);
     const QRect got = ink(shown);
-    const qreal slack = 1.01; // smoothing may darken one device pixel beyond the 1x edge, or spare one
+    // a faint edge pixel of the 1x picture covers a whole window pixel; the denser rendering's
+    // edge is finer, so the two may differ by up to one window pixel
+    const qreal slack = m_ratio + 0.01;
     const bool same = std::abs(got.left() - expectedDevice.left()) <= slack
                       && std::abs(got.top() - expectedDevice.top()) <= slack
                       && std::abs(got.right() + 1 - expectedDevice.right()) <= slack

@@ -1,8 +1,8 @@
 #include "mainwindow.h"
 
 #include "form.h"
-#include "pictures.h"
 #include "formdefinition.h"
+#include "pictures.h"
 #include "randomsource.h"
 
 #include <QApplication>

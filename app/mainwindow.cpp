@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "formdefinition.h"
+#include "pictures.h"
 #include "randomsource.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
 {
     setObjectName(QStringLiteral("四則計算"));
     setWindowTitle(QString::fromUtf8(FormDefinition::WindowTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/appIcon.png")));
+    setWindowIcon(Pictures::appIcon());
 
     // White everywhere, also where the user enlarges the window beyond the layout.
     QPalette white = palette();

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "accessibility.h"
+#include "captionbutton.h"
 #include "fonts.h"
 #include "formdefinition.h"
 #include "picturebox.h"
@@ -84,7 +85,7 @@ void Form::build()
 
         switch (style.kind) {
         case ControlKind::Button: {
-            auto *button = new QPushButton(content, parent);
+            auto *button = new CaptionButton(content, parent);
             button->setStyle(m_classicStyle.get());
             button->setAutoDefault(false);
             QPalette palette = button->palette();

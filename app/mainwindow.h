@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcer.h"
 #include "drill.h"
 #include "drillstate.h"
 #include "introanimation.h"
@@ -28,6 +29,7 @@ public:
     Drill &drill() { return m_drill; }
     TimedTest &timedTest() { return m_timedTest; }
     IntroAnimation &intro() { return m_intro; }
+    Announcer &announcer() { return *m_announcer; }
     QTimer &introTimer() { return m_timer1; }
     QTimer &countdownTimer() { return m_timer2; }
 
@@ -40,6 +42,7 @@ public:
 private:
     void load();
     void dispatch(Control control, int index);
+    void handle(Control control, int index);
 
     DrillState m_state;
     std::unique_ptr<RandomSource> m_random;
@@ -50,4 +53,5 @@ private:
     Drill m_drill;
     TimedTest m_timedTest;
     IntroAnimation m_intro;
+    Announcer *m_announcer;
 };

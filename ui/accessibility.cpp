@@ -1,8 +1,10 @@
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "picturebox.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
@@ -138,6 +140,65 @@ private:
     mutable QList<QWidget *> m_ordered;
 };
 
+// The window: its widgets, then the announcer's notification, which belongs to the tree without
+// being a widget.
+class WindowAccessible final : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (notification() ? 1 : 0); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == QAccessibleWidget::childCount() && notification())
+            return QAccessible::queryAccessibleInterface(notification());
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && child->object() && child->object() == notification())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QObject *notification() const
+    {
+        const auto *announcer = widget()->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+        return announcer ? announcer->current() : nullptr;
+    }
+};
+
+// Labels whose caption is a bare number: their name says what the number counts ("せいかい 3"),
+// since a screen reader reading the whole window reads names, not descriptions.
+class CountLabelAccessible final : public QAccessibleWidget
+{
+public:
+    CountLabelAccessible(QLabel *label, const QString &counts)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+        , m_counts(counts)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString caption = static_cast<QLabel *>(widget())->text();
+        bool number = false;
+        caption.toInt(&number);
+        return number ? m_counts + QLatin1Char(' ') + caption : caption;
+    }
+
+private:
+    QString m_counts;
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
@@ -148,7 +209,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // Qt describes a plain top-level widget as a mere client area; the window is a window, so a
     // screen reader announces its title when it opens.
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new WindowAccessible(widget);
     // The plain widgets that hold the controls: the client area and the stage's inner area.
     if (object->metaObject() == &QWidget::staticMetaObject && !widget->isWindow())
         return new ReadingOrderContainer(widget);
@@ -168,6 +229,14 @@ void Accessibility::describe(QWidget *widget, Control control, int index, const 
     static const bool factoryInstalled = (QAccessible::installFactory(factory), true);
     Q_UNUSED(factoryInstalled);
 
+    // Replaces whatever interface Qt made for the label while it was being built.
+    const auto counting = [widget](const char *counts, const char *description) {
+        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+        QAccessible::registerAccessibleInterface(
+            new CountLabelAccessible(static_cast<QLabel *>(widget), QString::fromUtf8(counts)));
+        widget->setAccessibleDescription(QString::fromUtf8(description));
+    };
     const auto say = [widget](const QString &name, const char *description = nullptr) {
         if (!name.isNull())
             widget->setAccessibleName(name);
@@ -190,18 +259,18 @@ void Accessibility::describe(QWidget *widget, Control control, int index, const 
         return say(spokenCaption(content), "メニューにもどる");
     case Control::Command8:
         return say(spokenCaption(content), "テストをはじめる");
-    // Controls whose caption the program changes expose that caption as their name, as Qt does
-    // by default; a fixed name would hide the count. They only say what the number means.
+    // Controls whose caption the program changes keep that caption in their name; a fixed name
+    // would hide the count. Their description says what the number means.
     case Control::Command5:
         return say({}, "れんしゅうするかず");
     case Control::Label2:
-        return say({}, "せいかいのかず");
+        return counting("せいかい", "せいかいのかず");
     case Control::Label3:
-        return say({}, "まちがいのかず");
+        return counting("まちがい", "まちがいのかず");
     case Control::Label4:
-        return say({}, "とくてん");
+        return counting("とくてん", "とくてん");
     case Control::Label7:
-        return say({}, "のこりびょう");
+        return counting("のこり", "のこりびょう");
     case Control::Label1:
     case Control::Label5:
     case Control::Label6:

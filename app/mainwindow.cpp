@@ -37,9 +37,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
     m_timer2.setInterval(FormDefinition::CountdownTimerMs);
     m_timer2.setTimerType(Qt::PreciseTimer); // 31 ticks must take 31 s, not 31 s plus drift
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_intro.tick(); });
-    connect(&m_timer2, &QTimer::timeout, this, [this] {
-        m_announcer->narrate([this] { m_timedTest.tick(); });
-    });
+    connect(&m_timer2, &QTimer::timeout, this, &MainWindow::countdownTick);
     m_timer1.start();
     m_timer2.start();
 
@@ -74,6 +72,11 @@ void MainWindow::load()
     m_form->hide(Control::Label7);
     m_timer2.stop();
     m_form->focusFirstInTabOrder();
+}
+
+void MainWindow::countdownTick()
+{
+    m_announcer->narrate([this] { m_timedTest.tick(); });
 }
 
 // Every press is heard as well as seen: the announcer tells a screen reader what it changed.

@@ -33,6 +33,9 @@ public:
     QTimer &introTimer() { return m_timer1; }
     QTimer &countdownTimer() { return m_timer2; }
 
+    // The countdown's tick, as the timer delivers it.
+    void countdownTick();
+
     // Names the program to the desktop, once, before the window is created.
     static void describeApplication();
 

@@ -176,6 +176,8 @@ private:
 
 // Labels whose caption is a bare number: their name says what the number counts ("せいかい 3"),
 // since a screen reader reading the whole window reads names, not descriptions.
+constexpr char CountsProperty[] = "shisokuCounts";
+
 class CountLabelAccessible final : public QAccessibleWidget
 {
 public:
@@ -210,6 +212,8 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // screen reader announces its title when it opens.
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new WindowAccessible(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget); label && label->property(CountsProperty).isValid())
+        return new CountLabelAccessible(label, label->property(CountsProperty).toString());
     // The plain widgets that hold the controls: the client area and the stage's inner area.
     if (object->metaObject() == &QWidget::staticMetaObject && !widget->isWindow())
         return new ReadingOrderContainer(widget);
@@ -222,19 +226,33 @@ QString spokenCaption(const char *caption)
     return QString::fromUtf8(caption).remove(QChar(0x3000)).trimmed();
 }
 
+// Drops the interface of `widget`, if it has one; the next query makes a fresh one.
+void forget(QWidget *widget)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 } // namespace
+
+// Qt tells assistive technology only that a widget is "showing" when it appears, never that it
+// is "visible", and a screen reader keeps the "not visible" it read while the widget was hidden:
+// its reading of the whole window would leave the control out. So a control that appears is a
+// fresh accessible object, whose state the screen reader reads anew.
+void Accessibility::aboutToShow(QWidget *widget)
+{
+    if (QAccessible::isActive() && widget->isHidden())
+        forget(widget);
+}
 
 void Accessibility::describe(QWidget *widget, Control control, int index, const char *content)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(factory), true);
     Q_UNUSED(factoryInstalled);
 
-    // Replaces whatever interface Qt made for the label while it was being built.
     const auto counting = [widget](const char *counts, const char *description) {
-        if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        QAccessible::registerAccessibleInterface(
-            new CountLabelAccessible(static_cast<QLabel *>(widget), QString::fromUtf8(counts)));
+        widget->setProperty(CountsProperty, QString::fromUtf8(counts));
+        forget(widget); // Qt may have described the label while it was being built
         widget->setAccessibleDescription(QString::fromUtf8(description));
     };
     const auto say = [widget](const QString &name, const char *description = nullptr) {

@@ -14,4 +14,7 @@ namespace Accessibility {
 // box the asset it shows (e.g. "digit7"). Call once per control, right after creating it.
 void describe(QWidget *widget, Control control, int index, const char *content);
 
+// Call before showing a hidden control.
+void aboutToShow(QWidget *widget);
+
 } // namespace Accessibility

@@ -91,8 +91,7 @@ BoardReading::BoardReading(const Form &form)
                       .join(QLatin1Char(' '))
                       .trimmed();
     }
-    correctMark = form.isShown(Control::Picture2, Symbol::CorrectMark);
-    wrongMark = form.isShown(Control::Picture2, Symbol::WrongMark);
+    mark = shownName(form, Control::Picture2, {Symbol::WrongMark, Symbol::CorrectMark});
     rightAnswer = shownDigit(form, Control::Picture4) + shownDigit(form, Control::Picture5);
     scoreShown = form.isShown(Control::Label4);
     correct = shownCaption(form, Control::Label2);
@@ -142,13 +141,11 @@ QString Announcer::message(const BoardReading &before, const BoardReading &after
     if (posesProblem && !after.problem.isEmpty())
         said << after.problem;
 
-    // An answer: the mark it brought, or the count it changed when its mark was already shown.
-    // A press that changes nothing on the board says nothing.
+    // An answer: the mark it brought to sight, or the count it changed when the learner already
+    // sees that mark. A press that changes nothing on the board says nothing.
     QString mark;
-    if (after.correctMark && !before.correctMark)
-        mark = QStringLiteral("せいかい");
-    else if (after.wrongMark && !before.wrongMark)
-        mark = QStringLiteral("まちがい");
+    if (after.mark != before.mark)
+        mark = after.mark;
     else if (!posesProblem && !testStarts && after.correct != before.correct && !after.correct.isEmpty())
         mark = QStringLiteral("せいかい");
     else if (!posesProblem && !testStarts && after.wrong != before.wrong && !after.wrong.isEmpty())

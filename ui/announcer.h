@@ -12,8 +12,7 @@ struct BoardReading {
     explicit BoardReading(const Form &form);
 
     QString problem; // "7 たす 5 は"
-    bool correctMark = false;
-    bool wrongMark = false;
+    QString mark; // the mark the learner sees: the cross lies over the ring when both are shown
     QString rightAnswer; // the revealed right answer, "12"
     bool scoreShown = false;
     QString correct, wrong, score; // the captions of the three score labels

@@ -16,6 +16,7 @@ namespace {
 struct Listener {
     QStringList heard;           // the names of the notifications shown, in order
     QList<QObject *> focusMoves; // the objects that got the focus, in order
+    QList<QObject *> hidden;     // the controls told to be gone from the screen, in order
 
     Listener()
     {
@@ -41,6 +42,8 @@ struct Listener {
             current->heard << iface->text(QAccessible::Name);
         if (event->type() == QAccessible::Focus)
             current->focusMoves << event->object();
+        if (event->type() == QAccessible::ObjectHide && event->object()->isWidgetType())
+            current->hidden << event->object();
     }
     static inline Listener *current = nullptr;
 };
@@ -99,6 +102,8 @@ private slots:
     void selectorIsHeard();
     void notificationIsInert();
     void wholeWindowReadsTheBoardAfterFiveProblems();
+    void ringUnderTheCrossIsNotRead();
+    void controlComesBackAsAFreshObject();
     void keyboardAloneDrillsAndHearsTheFocus();
 };
 
@@ -290,6 +295,70 @@ void AnnouncerTest::wholeWindowReadsTheBoardAfterFiveProblems()
     QCOMPARE(names.join(QLatin1Char(' ')),
              QStringLiteral("つぎのけいさんをしましょう こたえ 1 たす 8 は 9 せいかい せいかい "
                             "せいかい 4 とくてん まちがい とくてん 80 まちがい 1"));
+}
+
+// Right, then wrong on one problem: both marks are shown, and the cross covers the ring. The ring
+// leaves what a screen reader reads, and it is told so when the cross appears.
+void AnnouncerTest::ringUnderTheCrossIsNotRead()
+{
+    ScriptedWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    for (int tick = 0; tick < 20 && w.form().isShown(Control::Picture7); ++tick)
+        w.window->intro().tick();
+    willAdd(w, 7, 5);
+    w.press(Control::command3, 0);
+    w.press(Control::Command1, 12);
+    QWidget *ring = w.form().widget(Control::Picture2, Symbol::CorrectMark);
+    QWidget *cross = w.form().widget(Control::Picture2, Symbol::WrongMark);
+    QVERIFY(!accessibleOf(ring)->state().invisible);
+
+    w.window->introTimer().stop(); // only the press may show or hide anything now
+    Listener listener;
+    w.press(Control::Command1, 11);
+    QVERIFY(w.form().isShown(Control::Picture2, Symbol::CorrectMark)); // the window is unchanged
+    QVERIFY(accessibleOf(ring)->state().invisible);
+    QVERIFY(!accessibleOf(cross)->state().invisible);
+    QCOMPARE(listener.hidden, QList<QObject *>{ring});
+    QStringList names;
+    collectShownNames(accessibleOf(w.window.get()), names);
+    QCOMPARE(names.count(QStringLiteral("せいかい")), 1); // the caption over the count only
+    QCOMPARE(names.count(QStringLiteral("まちがい")), 2); // the cross and the caption
+}
+
+// A screen reader keeps the "not visible" it read while a control was hidden, and Qt tells it
+// only "showing" when the control appears; so the control comes back as a new accessible object.
+void AnnouncerTest::controlComesBackAsAFreshObject()
+{
+    ScriptedWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    Listener listener;
+    willAdd(w, 7, 5);
+    w.press(Control::command3, 0);
+    QWidget *seven = w.form().widget(Control::Picture2, 7);
+    const QAccessible::Id first = QAccessible::uniqueId(accessibleOf(seven));
+    willAdd(w, 3, 4);
+    w.press(Control::Command2, 0);
+    QCOMPARE(QAccessible::uniqueId(accessibleOf(seven)), first); // hidden: the same object
+    QVERIFY(accessibleOf(seven)->state().invisible);
+    willAdd(w, 7, 1);
+    w.press(Control::Command2, 0);
+    QAccessibleInterface *again = accessibleOf(seven);
+    QVERIFY(QAccessible::uniqueId(again) != first);
+    QVERIFY(!again->state().invisible);
+    QCOMPARE(again->text(QAccessible::Name), QStringLiteral("7"));
+    QCOMPARE(again->role(), QAccessible::Graphic);
+    QVERIFY(!QAccessible::accessibleInterface(first));
+    // The count labels keep what they say across such renewals.
+    w.press(Control::Command1, 8);
+    w.press(Control::Command4);
+    willAdd(w, 2, 2);
+    w.press(Control::command3, 0);
+    w.press(Control::Command1, 4);
+    QCOMPARE(accessibleOf(w.form().widget(Control::Label2))->text(QAccessible::Name), QStringLiteral("せいかい 1"));
+    QCOMPARE(accessibleOf(w.form().widget(Control::Label2))->text(QAccessible::Description),
+             QStringLiteral("せいかいのかず"));
 }
 
 // Tab and Space alone: choose addition, reach the answer keys, answer, pose the next problem and

@@ -40,6 +40,30 @@ QString pictureReading(const char *asset)
     return {};
 }
 
+// Whether the picture box `above` hides most of `below`, as the cross hides the ring.
+bool covers(const QWidget *above, const QWidget *below)
+{
+    const QRect place = below->geometry();
+    const QRect overlap = place & above->geometry();
+    return qint64(overlap.width()) * overlap.height() * 10 >= qint64(place.width()) * place.height() * 9;
+}
+
+// Whether `widget` lies under a shown picture box stacked above it: the learner does not see it,
+// so it is not read either.
+bool isCovered(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList &siblings = parent->children(); // in stacking order, lowest first
+    for (qsizetype i = siblings.indexOf(widget) + 1; i > 0 && i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const PictureBox *>(siblings[i]);
+        if (above && !above->isHidden() && covers(above, widget))
+            return true;
+    }
+    return false;
+}
+
 // A picture box as assistive technology sees it: a graphic whose name says what it shows, and
 // whose image interface gives the picture's natural size (the box may cut it).
 class PictureBoxAccessible final : public QAccessibleWidget, public QAccessibleImageInterface
@@ -55,6 +79,14 @@ public:
         if (type == QAccessible::ImageInterface)
             return static_cast<QAccessibleImageInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!state.invisible && isCovered(box()))
+            state.invisible = true;
+        return state;
     }
 
     QString imageDescription() const override { return text(QAccessible::Name); }
@@ -243,6 +275,22 @@ void Accessibility::aboutToShow(QWidget *widget)
 {
     if (QAccessible::isActive() && widget->isHidden())
         forget(widget);
+}
+
+void Accessibility::shown(QWidget *widget)
+{
+    if (!QAccessible::isActive() || !qobject_cast<PictureBox *>(widget))
+        return;
+    // The pictures it now covers leave the screen for the learner.
+    for (QObject *sibling : widget->parentWidget()->children()) {
+        if (sibling == widget)
+            break;
+        auto *below = qobject_cast<PictureBox *>(sibling);
+        if (below && !below->isHidden() && covers(widget, below)) {
+            QAccessibleEvent gone(below, QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&gone);
+        }
+    }
 }
 
 void Accessibility::describe(QWidget *widget, Control control, int index, const char *content)

@@ -152,6 +152,8 @@ void Form::setShown(Control control, int index, bool shown)
     if (shown)
         Accessibility::aboutToShow(w);
     w->setVisible(shown);
+    if (shown)
+        Accessibility::shown(w);
 }
 
 bool Form::isShown(Control control, int index) const

@@ -246,6 +246,7 @@ void AnnouncerTest::notificationIsInert()
     QAccessibleInterface *windowNode = accessibleOf(w.window.get());
     const int childrenBefore = windowNode->childCount();
     QVERIFY(!w.window->announcer().current());
+    Listener listener;
 
     w.press(Control::Command5);
     w.press(Control::Command5);

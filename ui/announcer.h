@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -37,10 +38,13 @@ public:
     ~Announcer() override;
 
     // Runs `handler` and announces what it changed; `posesProblem` for the presses that always
-    // pose a problem, which must be heard even when it reads like the previous one.
+    // pose a problem, which must be heard even when it reads like the previous one. Without a
+    // screen reader listening it only runs the handler.
     template<typename Handler>
     void narrate(Handler &&handler, bool posesProblem = false)
     {
+        if (!QAccessible::isActive())
+            return handler();
         const BoardReading before(m_form);
         handler();
         announce(message(before, BoardReading(m_form), posesProblem));

@@ -16,6 +16,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
     , m_drill(*m_form, m_state, *m_random)
     , m_timedTest(*m_form, m_state, m_drill, m_timer2)
     , m_intro(*m_form, m_state, m_timer1)
+    , m_announcer(new Announcer(*m_form, this))
 {
     setObjectName(QStringLiteral("四則計算"));
     setWindowTitle(QString::fromUtf8(FormDefinition::WindowTitle));
@@ -38,7 +39,7 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
     m_timer2.setInterval(FormDefinition::CountdownTimerMs);
     m_timer2.setTimerType(Qt::PreciseTimer); // 31 ticks must take 31 s, not 31 s plus drift
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_intro.tick(); });
-    connect(&m_timer2, &QTimer::timeout, this, [this] { m_timedTest.tick(); });
+    connect(&m_timer2, &QTimer::timeout, this, &MainWindow::countdownTick);
     m_timer1.start();
     m_timer2.start();
 
@@ -75,7 +76,19 @@ void MainWindow::load()
     m_form->focusFirstInTabOrder();
 }
 
+void MainWindow::countdownTick()
+{
+    m_announcer->narrate([this] { m_timedTest.tick(); });
+}
+
+// Every press is heard as well as seen: the announcer tells a screen reader what it changed.
 void MainWindow::dispatch(Control control, int index)
+{
+    const bool posesProblem = control == Control::command3 || control == Control::Command2;
+    m_announcer->narrate([this, control, index] { handle(control, index); }, posesProblem);
+}
+
+void MainWindow::handle(Control control, int index)
 {
     switch (control) {
     case Control::Command1:

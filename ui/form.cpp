@@ -149,7 +149,12 @@ QWidget *Form::widget(Control control, int index) const
 
 void Form::setShown(Control control, int index, bool shown)
 {
-    widget(control, index)->setVisible(shown);
+    QWidget *w = widget(control, index);
+    if (shown)
+        Accessibility::aboutToShow(w);
+    w->setVisible(shown);
+    if (shown)
+        Accessibility::shown(w);
 }
 
 bool Form::isShown(Control control, int index) const

@@ -2,6 +2,7 @@
 
 #include "form.h"
 #include "formdefinition.h"
+#include "pictures.h"
 #include "randomsource.h"
 
 #include <QApplication>
@@ -14,11 +15,12 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
     , m_form(new Form(m_client))
     , m_drill(*m_form, m_state, *m_random)
     , m_timedTest(*m_form, m_state, m_drill, m_timer2)
-    , m_intro(*m_form, m_state)
+    , m_intro(*m_form, m_state, m_timer1)
+    , m_announcer(new Announcer(*m_form, this))
 {
     setObjectName(QStringLiteral("四則計算"));
     setWindowTitle(QString::fromUtf8(FormDefinition::WindowTitle));
-    setWindowIcon(QIcon(QStringLiteral(":/assets/appIcon.png")));
+    setWindowIcon(Pictures::appIcon());
 
     // White everywhere, also where the user enlarges the window beyond the layout.
     QPalette white = palette();
@@ -31,12 +33,13 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
 
     connect(m_form, &Form::pressed, this, &MainWindow::dispatch);
 
-    // Both timers run from creation; the load handler stops the countdown before its first tick.
+    // Both timers run from creation; the load handler stops the countdown before its first tick,
+    // and the opening stops its own timer once the stage is gone for good.
     m_timer1.setInterval(FormDefinition::IntroTimerMs);
     m_timer2.setInterval(FormDefinition::CountdownTimerMs);
     m_timer2.setTimerType(Qt::PreciseTimer); // 31 ticks must take 31 s, not 31 s plus drift
     connect(&m_timer1, &QTimer::timeout, this, [this] { m_intro.tick(); });
-    connect(&m_timer2, &QTimer::timeout, this, [this] { m_timedTest.tick(); });
+    connect(&m_timer2, &QTimer::timeout, this, &MainWindow::countdownTick);
     m_timer1.start();
     m_timer2.start();
 
@@ -73,7 +76,19 @@ void MainWindow::load()
     m_form->focusFirstInTabOrder();
 }
 
+void MainWindow::countdownTick()
+{
+    m_announcer->narrate([this] { m_timedTest.tick(); });
+}
+
+// Every press is heard as well as seen: the announcer tells a screen reader what it changed.
 void MainWindow::dispatch(Control control, int index)
+{
+    const bool posesProblem = control == Control::command3 || control == Control::Command2;
+    m_announcer->narrate([this, control, index] { handle(control, index); }, posesProblem);
+}
+
+void MainWindow::handle(Control control, int index)
 {
     switch (control) {
     case Control::Command1:

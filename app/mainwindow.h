@@ -1,5 +1,6 @@
 #pragma once
 
+#include "announcer.h"
 #include "drill.h"
 #include "drillstate.h"
 #include "introanimation.h"
@@ -28,8 +29,12 @@ public:
     Drill &drill() { return m_drill; }
     TimedTest &timedTest() { return m_timedTest; }
     IntroAnimation &intro() { return m_intro; }
+    Announcer &announcer() { return *m_announcer; }
     QTimer &introTimer() { return m_timer1; }
     QTimer &countdownTimer() { return m_timer2; }
+
+    // The countdown's tick, as the timer delivers it.
+    void countdownTick();
 
     // Names the program to the desktop, once, before the window is created.
     static void describeApplication();
@@ -40,6 +45,7 @@ public:
 private:
     void load();
     void dispatch(Control control, int index);
+    void handle(Control control, int index);
 
     DrillState m_state;
     std::unique_ptr<RandomSource> m_random;
@@ -50,4 +56,5 @@ private:
     Drill m_drill;
     TimedTest m_timedTest;
     IntroAnimation m_intro;
+    Announcer *m_announcer;
 };

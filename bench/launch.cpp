@@ -1,11 +1,12 @@
 // Launches programs as a user would and measures them from outside:
 //
-//   launch startup RUNS LINGER_MS PROGRAM YARDSTICK [NAME]
+//   launch startup RUNS LINGER_MS PROGRAM YARDSTICK [NAME [SUFFIX]]
 //       RUNS launches of each program, alternating (ABAB..., the order flipped every round), after
 //       one untimed warm-up launch of each. Reports the median time to the first painted frame
 //       (printed by the programs' own probe, bench/firstpaint.h) and the median peak RSS
 //       (ru_maxrss from wait4), and the ratio of PROGRAM to YARDSTICK. NAME (default "bare")
 //       names the yardstick in the results; only the bare window's ratios carry the targets.
+//       SUFFIX is appended to every metric's name, e.g. "_scale2" for a run under QT_SCALE_FACTOR=2.
 //   launch idle SECONDS SETTLE_S PROGRAM
 //       Starts PROGRAM, lets it settle, then measures the CPU time of all its threads over SECONDS
 //       (nanosecond run times from /proc/<pid>/task/*/schedstat, cross-checked against the
@@ -113,7 +114,7 @@ Launch runOnce(const std::string &program, int lingerMs)
 }
 
 int startup(int runs, int lingerMs, const std::string &program, const std::string &bare,
-            const std::string &name)
+            const std::string &name, const std::string &suffix)
 {
     runOnce(program, lingerMs); // warm the page cache and the font caches
     runOnce(bare, lingerMs);
@@ -132,16 +133,16 @@ int startup(int runs, int lingerMs, const std::string &program, const std::strin
     const double tP = median(paintP), tB = median(paintB), mP = median(rssP), mB = median(rssB);
     const bool targets = name == "bare";
     const auto ratio = [&](const char *metric, double value) {
-        result((std::string(metric) + "_vs_" + name).c_str(), value, "x", targets ? "<= 1.15" : "",
+        result((std::string(metric) + "_vs_" + name + suffix).c_str(), value, "x", targets ? "<= 1.15" : "",
                !targets || value <= 1.15);
     };
     if (targets)
-        result("startup_first_paint_program", tP, "ms", "", true);
-    result(("startup_first_paint_" + name).c_str(), tB, "ms", "", true);
+        result(("startup_first_paint_program" + suffix).c_str(), tP, "ms", "", true);
+    result(("startup_first_paint_" + name + suffix).c_str(), tB, "ms", "", true);
     ratio("startup_ratio", tP / tB);
     if (targets)
-        result("peak_rss_program", mP, "MiB", "", true);
-    result(("peak_rss_" + name).c_str(), mB, "MiB", "", true);
+        result(("peak_rss_program" + suffix).c_str(), mP, "MiB", "", true);
+    result(("peak_rss_" + name + suffix).c_str(), mB, "MiB", "", true);
     ratio("peak_rss_ratio", mP / mB);
     return 0;
 }
@@ -222,12 +223,12 @@ int idle(int seconds, int settle, const std::string &program)
 int main(int argc, char *argv[])
 {
     const std::string mode = argc > 1 ? argv[1] : "";
-    if (mode == "startup" && (argc == 6 || argc == 7))
+    if (mode == "startup" && argc >= 6 && argc <= 8)
         return startup(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argv[5],
-                       argc == 7 ? argv[6] : "bare");
+                       argc >= 7 ? argv[6] : "bare", argc == 8 ? argv[7] : "");
     if (mode == "idle" && argc == 5)
         return idle(std::atoi(argv[2]), std::atoi(argv[3]), argv[4]);
-    std::fprintf(stderr, "usage: launch startup RUNS LINGER_MS PROGRAM YARDSTICK [NAME]\n"
+    std::fprintf(stderr, "usage: launch startup RUNS LINGER_MS PROGRAM YARDSTICK [NAME [SUFFIX]]\n"
                          "       launch idle SECONDS SETTLE_S PROGRAM\n");
     return 2;
 }

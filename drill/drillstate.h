@@ -13,7 +13,10 @@ struct DrillState {
     qint16 answerOnes = 0;
     qint16 chosenTens = 0; // digits last chosen on the pads; kept from problem to problem
     qint16 chosenOnes = 0;
-    qint16 introFrame = 0;   // next frame of the opening animation; 12 once it has ended
+    // Next frame of the opening animation; 12 once it has ended. Timer1 stops when the stage is
+    // hidden for good, so after a later board reset it stays at 0: the frames would only run
+    // inside the hidden stage.
+    qint16 introFrame = 0;
     qint16 secondsLeft = 0;  // of the timed test
     qint16 fixedOperand = 0; // 1..9 fixes one operand of every problem; 0 draws it at random
 

@@ -4,9 +4,12 @@
 #include "form.h"
 #include "guarded.h"
 
-IntroAnimation::IntroAnimation(Form &form, DrillState &state)
+#include <QTimer>
+
+IntroAnimation::IntroAnimation(Form &form, DrillState &state, QTimer &timer)
     : m_form(form)
     , m_state(state)
+    , m_timer(timer)
 {
 }
 
@@ -24,5 +27,9 @@ void IntroAnimation::tick()
     if (m_state.introFrame >= FrameCount) {
         m_form.hide(Control::Picture8, FrameCount - 1);
         m_form.hide(Control::Picture7);
+        // Nothing shows the stage again, so no later tick could change what is on screen: stop
+        // waking up. A board reset after this point leaves introFrame at 0 instead of replaying
+        // the frames inside the hidden stage.
+        m_timer.stop();
     }
 }

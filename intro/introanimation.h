@@ -1,6 +1,7 @@
 #pragma once
 
 class Form;
+class QTimer;
 struct DrillState;
 
 // The red ball bouncing across the stage when the window opens: one frame per tick of the
@@ -8,7 +9,7 @@ struct DrillState;
 class IntroAnimation
 {
 public:
-    IntroAnimation(Form &form, DrillState &state);
+    IntroAnimation(Form &form, DrillState &state, QTimer &timer);
 
     void tick(); // Timer1
 
@@ -17,4 +18,5 @@ public:
 private:
     Form &m_form;
     DrillState &m_state;
+    QTimer &m_timer;
 };

@@ -306,7 +306,8 @@ void AccessibilityTest::keysReadRowByRow()
              QStringLiteral("R 1 4 7 1 4 7 2 5 8 2 5 8 3 6 9 3 6 9 0 0 ＋－×÷ つぎのもんだい"));
 }
 
-// The count labels speak their current caption, so a screen reader hears the new count.
+// The count labels speak their current caption with what it counts, so that reading the whole
+// window, which reads names and not descriptions, says what each number is.
 void AccessibilityTest::countsStayCurrent()
 {
     ScriptedWindow w;
@@ -320,20 +321,20 @@ void AccessibilityTest::countsStayCurrent()
              QStringLiteral("のこりびょう"));
 
     enter(w, Scene::Addition);
+    QCOMPARE(right->text(QAccessible::Name), QString()); // empty until the first answer
     w.press(Control::Command1, 12); // right
-    QCOMPARE(right->text(QAccessible::Name), QStringLiteral("1"));
-    QCOMPARE(wrong->text(QAccessible::Name), QStringLiteral("0"));
-    QCOMPARE(score->text(QAccessible::Name), w.form().caption(Control::Label4));
-    QVERIFY(!score->text(QAccessible::Name).isEmpty());
+    QCOMPARE(right->text(QAccessible::Name), QStringLiteral("せいかい 1"));
+    QCOMPARE(wrong->text(QAccessible::Name), QStringLiteral("まちがい 0"));
+    QCOMPARE(score->text(QAccessible::Name), QStringLiteral("とくてん 100"));
 
     w.willDraw(1, 10);
     w.willDraw(1, 10);
     w.press(Control::Command2, 0); // 1 + 1
     w.press(Control::Command1, 3); // wrong
-    QCOMPARE(right->text(QAccessible::Name), QStringLiteral("1"));
-    QCOMPARE(wrong->text(QAccessible::Name), QStringLiteral("1"));
-    QCOMPARE(score->text(QAccessible::Name), w.form().caption(Control::Label4));
-    QCOMPARE(right->text(QAccessible::Name), w.form().caption(Control::Label2));
+    QCOMPARE(right->text(QAccessible::Name), QStringLiteral("せいかい 1"));
+    QCOMPARE(wrong->text(QAccessible::Name), QStringLiteral("まちがい 1"));
+    QCOMPARE(score->text(QAccessible::Name), QStringLiteral("とくてん 50"));
+    QCOMPARE(score->role(), QAccessible::StaticText);
 }
 
 void AccessibilityTest::selectorStaysCurrent()

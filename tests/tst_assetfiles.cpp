@@ -203,6 +203,8 @@ private slots:
     void iconFile();
     void iconPngs_data();
     void iconPngs();
+    void denseRenderings_data();
+    void denseRenderings();
 };
 
 void TestAssetFiles::gifStructure_data()
@@ -474,6 +476,64 @@ void TestAssetFiles::iconPngs()
     QVERIFY2(present(QColor(0xFF, 0xD0, 0x00), 40), "no yellow sign");
     QVERIFY2(present(QColor(0x10, 0x30, 0xF0), 40), "no blue sign");
     QVERIFY(isWhite(img.pixel(0, 0)));
+}
+
+void TestAssetFiles::denseRenderings_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    for (const char *name : {"digit0", "digit1", "digit2", "digit3", "digit4", "digit5", "digit6", "digit7",
+                             "digit8", "digit9", "signPlus", "signEquals", "markCorrect", "markWrong", "signTimes",
+                             "signDivide", "signMinus", "introStage", "introBall", "nextBanner"})
+        for (int scale : {2, 3})
+            QTest::addRow("%s@%dx", name, scale) << QString::fromLatin1(name) << scale;
+}
+
+// A rendering for dense screens is the same artwork with more pixels: reduced to the natural size
+// it stays close to the 1x picture, and it is drawn at its own resolution, not the 1x picture
+// enlarged (which would make every block of scale x scale pixels one colour).
+void TestAssetFiles::denseRenderings()
+{
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage natural = loadAsset(name + QStringLiteral(".gif"));
+    const QImage dense = loadAsset(QStringLiteral("%1@%2x.png").arg(name).arg(scale));
+    QVERIFY2(!dense.isNull(), "rendering missing");
+    QCOMPARE(dense.size(), natural.size() * scale);
+
+    double difference = 0;
+    int blocks = 0, inkedBlocks = 0, uniformInkedBlocks = 0;
+    for (int y = 0; y < natural.height(); ++y) {
+        for (int x = 0; x < natural.width(); ++x) {
+            int sum[3] = {0, 0, 0};
+            bool uniform = true, inked = false;
+            const QRgb first = dense.pixel(x * scale, y * scale);
+            for (int j = 0; j < scale; ++j) {
+                for (int i = 0; i < scale; ++i) {
+                    const QRgb c = dense.pixel(x * scale + i, y * scale + j);
+                    sum[0] += qRed(c);
+                    sum[1] += qGreen(c);
+                    sum[2] += qBlue(c);
+                    uniform = uniform && c == first;
+                    inked = inked || !isWhite(c);
+                }
+            }
+            const QRgb n = natural.pixel(x, y);
+            const int area = scale * scale;
+            difference += std::abs(sum[0] / double(area) - qRed(n)) + std::abs(sum[1] / double(area) - qGreen(n))
+                          + std::abs(sum[2] / double(area) - qBlue(n));
+            ++blocks;
+            if (inked && !uniform)
+                ++inkedBlocks;
+            else if (inked)
+                ++uniformInkedBlocks;
+        }
+    }
+    const double meanDifference = difference / (3.0 * blocks);
+    QVERIFY2(meanDifference < 2.0, qPrintable(QStringLiteral("mean difference %1 of 255").arg(meanDifference)));
+    // Inside solid areas blocks are uniform; along every edge of a drawn rendering they are not.
+    const double edgeShare = double(inkedBlocks) / std::max(1, inkedBlocks + uniformInkedBlocks);
+    QVERIFY2(edgeShare > 0.05, qPrintable(QStringLiteral("only %1 of the inked blocks vary").arg(edgeShare)));
 }
 
 QTEST_GUILESS_MAIN(TestAssetFiles)

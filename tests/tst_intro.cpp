@@ -1,5 +1,5 @@
 // The opening animation: the frame course tick by tick (ticks delivered by hand), replays after
-// a board reset, and one run of the real 100 ms timer.
+// a board reset, and the real 100 ms timer, which stops once the stage is gone.
 
 #include "testsupport.h"
 
@@ -83,8 +83,9 @@ private slots:
     void showsAndHidesInOrder();
     void clearBoardReplays_data();
     void clearBoardReplays();
-    void afterTheStageRunsInvisibly();
+    void afterTheStageNothingRuns();
     void realTimerRemovesStage();
+    void realTimerReplaysAfterEarlyReset();
 };
 
 void IntroTest::frameCourse_data()
@@ -97,8 +98,7 @@ void IntroTest::frameCourse_data()
     for (int k = 1; k <= 11; ++k)
         QTest::addRow("tick %d", k) << k << QList<int>{k - 1} << k << true;
     QTest::newRow("tick 12") << 12 << QList<int>{} << 12 << false;
-    QTest::newRow("tick 13") << 13 << QList<int>{} << 12 << false;
-    QTest::newRow("tick 40") << 40 << QList<int>{} << 12 << false;
+    QTest::newRow("a late tick changes nothing") << 13 << QList<int>{} << 12 << false;
 }
 
 void IntroTest::frameCourse()
@@ -113,7 +113,8 @@ void IntroTest::frameCourse()
     QCOMPARE(visibleFrames(w), frames);
     QCOMPARE(w.state().introFrame, introFrame);
     QCOMPARE(w.form().isShown(Control::Picture7), stage);
-    QVERIFY(w.window->introTimer().isActive());
+    // The timer runs exactly as long as something can still change on screen.
+    QCOMPARE(w.window->introTimer().isActive(), stage);
 }
 
 // Each tick shows its frame before hiding the previous one; frame 11 comes and goes within the
@@ -171,25 +172,22 @@ void IntroTest::clearBoardReplays()
     QCOMPARE(w.state().introFrame, 12);
 }
 
-void IntroTest::afterTheStageRunsInvisibly()
+// Once the stage is gone nothing of the animation can be seen again, so nothing runs: a board
+// reset leaves the frames hidden, introFrame at 0 and the timer stopped.
+void IntroTest::afterTheStageNothingRuns()
 {
     ScriptedWindow w;
     ticks(w, 12);
     QVERIFY(!w.form().isShown(Control::Picture7));
+    QVERIFY(!w.window->introTimer().isActive());
+    VisibilityLog log;
+    watchStageAndFrames(log, w.form());
     chooseAndGoBack(w);
     QCOMPARE(w.state().introFrame, 0);
-
-    for (int k = 1; k <= 12; ++k) {
-        w.window->intro().tick();
-        QCOMPARE(w.state().introFrame, k);
-        QVERIFY(!w.form().isShown(Control::Picture7));
-        QCOMPARE(visibleFrames(w), QList<int>{});
-        // The sequence itself does run, inside the hidden stage.
-        QCOMPARE(shownFrames(w.form()), k <= 11 ? QList<int>{k - 1} : QList<int>{});
-    }
-    ticks(w, 5);
-    QCOMPARE(w.state().introFrame, 12);
+    QVERIFY(!w.window->introTimer().isActive());
     QVERIFY(!w.form().isShown(Control::Picture7));
+    QCOMPARE(shownFrames(w.form()), QList<int>{});
+    QCOMPARE(log.entries, QStringList{});
 }
 
 // The one test on the real Timer1: the whole animation runs by itself in about 1.2 s.
@@ -215,7 +213,36 @@ void IntroTest::realTimerRemovesStage()
         expected << QStringLiteral("show Picture8(%1)").arg(i);
     QCOMPARE(shows, expected);
     QCOMPARE(log.entries.last(), QStringLiteral("hide Picture7(0)"));
-    QVERIFY(w.window->introTimer().isActive());
+    QVERIFY(!w.window->introTimer().isActive());
+    // And it stays quiet: no later tick hides anything again.
+    const qsizetype entries = log.entries.size();
+    QTest::qWait(350);
+    QCOMPARE(log.entries.size(), entries);
+}
+
+// Back to the menu while the ball still bounces: the learner sees the animation again from
+// frame 0, and the stage goes twelve ticks after the reset.
+void IntroTest::realTimerReplaysAfterEarlyReset()
+{
+    ScriptedWindow w;
+    VisibilityLog log;
+    watchStageAndFrames(log, w.form());
+    QTRY_VERIFY_WITH_TIMEOUT(w.state().introFrame >= 5, 5000);
+    QVERIFY(w.form().isShown(Control::Picture7));
+    chooseAndGoBack(w);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(w.state().introFrame, 0);
+    log.entries.clear();
+
+    QTRY_VERIFY_WITH_TIMEOUT(!w.form().isShown(Control::Picture7), 5000);
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= 1100, qPrintable(QString::number(elapsed)));
+    QStringList expected;
+    for (int i = 0; i < IntroAnimation::FrameCount; ++i)
+        expected << QStringLiteral("show Picture8(%1)").arg(i);
+    QCOMPARE(log.entries.filter(QStringLiteral("show ")), expected);
+    QVERIFY(!w.window->introTimer().isActive());
 }
 
 QTEST_MAIN(IntroTest)

@@ -51,6 +51,8 @@ private slots:
     void narrowBoxCutsTheShadow();
     void stageFrameAndBallClipping();
     void windowCarriesTheIcon();
+    void windowIconHasEverySize_data();
+    void windowIconHasEverySize();
 };
 
 void PicturesTest::everyBoxHoldsItsAsset_data()
@@ -170,6 +172,28 @@ void PicturesTest::windowCarriesTheIcon()
     const QImage icon = w.window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(icon.size(), QSize(32, 32));
     QCOMPARE(icon, QImage(QStringLiteral(":/assets/appIcon.png")).convertToFormat(QImage::Format_RGB32));
+}
+
+void PicturesTest::windowIconHasEverySize_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("32") << 32 << ":/assets/appIcon.png";
+    QTest::newRow("64") << 64 << ":/assets/appIcon-64.png";
+    QTest::newRow("128") << 128 << ":/assets/appIcon-128.png";
+    QTest::newRow("256") << 256 << ":/assets/appIcon-256.png";
+}
+
+// Docks and switchers on dense screens ask for large icons: each size is drawn, not enlarged.
+void PicturesTest::windowIconHasEverySize()
+{
+    QFETCH(int, size);
+    QFETCH(QString, file);
+    ScriptedWindow w;
+    const QIcon icon = w.window->windowIcon();
+    QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    const QImage drawn = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn, QImage(file).convertToFormat(QImage::Format_RGB32));
 }
 
 QTEST_MAIN(PicturesTest)

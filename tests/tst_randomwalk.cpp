@@ -280,9 +280,9 @@ private:
 
     Event nextEvent(const Habits &habits)
     {
-        if (m_walk.chance(habits.introTicks))
+        // Each timer only ticks while it runs, as the real timers would.
+        if (m_window->introTimer().isActive() && m_walk.chance(habits.introTicks))
             return {EventKind::IntroTick};
-        // Timer2 only ticks while it runs, as the real timer would.
         if (m_window->countdownTimer().isActive() && m_walk.chance(habits.countdownTicks))
             return {EventKind::CountdownTick};
         if (m_walk.chance(habits.rightAnswer)) {
@@ -626,7 +626,9 @@ private:
         const DrillState &s = state();
         const bool running = m_window->countdownTimer().isActive();
         expect(shown(Control::Label7) == running, after + ": Label7 shown while Timer2 is not running, or the reverse");
-        expect(m_window->introTimer().isActive(), after + ": Timer1 stopped");
+        // Timer1 runs exactly while the stage can still be seen.
+        expect(m_window->introTimer().isActive() == shown(Control::Picture7),
+               after + ": Timer1 running without the stage, or stopped with it");
         if (running) {
             m_testEverStarted = true;
             expect(s.secondsLeft >= 0 && form().caption(Control::Label7) == QString::number(s.secondsLeft),

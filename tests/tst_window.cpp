@@ -1,5 +1,6 @@
-// The window as a learner first sees it: geometry, captions, fonts, stacking, tab order and the
-// first state after loading.
+// The window as a learner first sees it: size and title, button faces, the Japanese font,
+// stacking, tab order and the first state after loading. Every row of the layout is checked in
+// tst_definition.
 
 #include "testsupport.h"
 
@@ -17,11 +18,7 @@ class WindowTest : public QObject
 
 private slots:
     void clientAreaAndTitle();
-    void geometryAt96Dpi_data();
-    void geometryAt96Dpi();
     void everyMemberExists();
-    void captions_data();
-    void captions();
     void buttonFacesAndFonts_data();
     void buttonFacesAndFonts();
     void captionFontIsJapanese();
@@ -42,46 +39,6 @@ void WindowTest::clientAreaAndTitle()
     QCOMPARE(w.window->windowIcon().availableSizes().value(0), QSize(32, 32));
 }
 
-void WindowTest::geometryAt96Dpi_data()
-{
-    QTest::addColumn<Control>("control");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QRect>("pixels");
-    // Positions relative to the container's inner area.
-    QTest::newRow("Picture8(0) starts left of the stage") << Control::Picture8 << 0 << QRect(-8, 56, 65, 65);
-    QTest::newRow("Picture8(11)") << Control::Picture8 << 11 << QRect(376, 104, 65, 65);
-    QTest::newRow("Picture6(0) at the edge") << Control::Picture6 << 0 << QRect(0, 80, 89, 121);
-    QTest::newRow("Picture6(2) wider") << Control::Picture6 << 2 << QRect(0, 80, 97, 121);
-    QTest::newRow("Picture6(5)") << Control::Picture6 << 5 << QRect(8, 80, 89, 121);
-    QTest::newRow("Picture4(1) further left") << Control::Picture4 << 1 << QRect(472, 80, 89, 121);
-    QTest::newRow("Picture4(2) wider") << Control::Picture4 << 2 << QRect(472, 80, 97, 121);
-    QTest::newRow("Picture4(3)") << Control::Picture4 << 3 << QRect(480, 80, 89, 121);
-    QTest::newRow("Picture2(4) shifted") << Control::Picture2 << 4 << QRect(104, 80, 97, 113);
-    QTest::newRow("Picture2(16) minus") << Control::Picture2 << 16 << QRect(200, 88, 97, 113);
-    QTest::newRow("Picture2(12) ring") << Control::Picture2 << 12 << QRect(488, 216, 177, 169);
-    QTest::newRow("Picture7 stage") << Control::Picture7 << 0 << QRect(144, 80, 417, 225);
-    QTest::newRow("Command6(0) wide zero") << Control::Command6 << 0 << QRect(224, 352, 121, 41);
-    QTest::newRow("Command7(0) wide zero") << Control::Command7 << 0 << QRect(352, 352, 121, 41);
-    QTest::newRow("Command7(9)") << Control::Command7 << 9 << QRect(432, 312, 41, 41);
-    QTest::newRow("Command1(0) alone") << Control::Command1 << 0 << QRect(208, 200, 41, 41);
-    QTest::newRow("Command1(20)") << Control::Command1 << 20 << QRect(448, 344, 41, 41);
-    QTest::newRow("command3(3)") << Control::command3 << 3 << QRect(152, 336, 377, 57);
-    QTest::newRow("Command2(3)") << Control::Command2 << 3 << QRect(72, 392, 537, 41);
-    QTest::newRow("Command5 selector") << Control::Command5 << 0 << QRect(656, 8, 17, 17);
-    QTest::newRow("Label4 score") << Control::Label4 << 0 << QRect(104, 296, 121, 65);
-    QTest::newRow("Label1(0) heading") << Control::Label1 << 0 << QRect(520, 24, 105, 41);
-    QTest::newRow("Picture1 banner") << Control::Picture1 << 0 << QRect(88, 0, 433, 73);
-}
-
-void WindowTest::geometryAt96Dpi()
-{
-    QFETCH(Control, control);
-    QFETCH(int, index);
-    QFETCH(QRect, pixels);
-    ScriptedWindow w;
-    QCOMPARE(w.form().widget(control, index)->geometry(), pixels);
-}
-
 void WindowTest::everyMemberExists()
 {
     ScriptedWindow w;
@@ -100,41 +57,6 @@ void WindowTest::everyMemberExists()
     QCOMPARE(total + 2, 135); // and the two timers
     QCOMPARE(w.form().widget(Control::Picture8, 0)->parentWidget()->parentWidget(),
              w.form().widget(Control::Picture7));
-}
-
-void WindowTest::captions_data()
-{
-    QTest::addColumn<Control>("control");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("caption");
-    QTest::newRow("Command1(0) half-width") << Control::Command1 << 0 << QStringLiteral("0");
-    QTest::newRow("Command1(1) full-width") << Control::Command1 << 1 << QStringLiteral("１");
-    QTest::newRow("Command1(9) full-width") << Control::Command1 << 9 << QStringLiteral("９");
-    QTest::newRow("Command1(10) half-width") << Control::Command1 << 10 << QStringLiteral("10");
-    QTest::newRow("Command1(20)") << Control::Command1 << 20 << QStringLiteral("20");
-    QTest::newRow("command3(0)") << Control::command3 << 0 << QStringLiteral("た\u3000\u3000し\u3000\u3000算");
-    QTest::newRow("command3(3)") << Control::command3 << 3 << QStringLiteral("わ\u3000\u3000り\u3000\u3000算");
-    QTest::newRow("Command2(2)") << Control::Command2 << 2 << QStringLiteral("つぎのもんだい");
-    QTest::newRow("Command4") << Control::Command4 << 0 << QStringLiteral(" \uFF0B\uFF0D\u3000\u00D7\u00F7");
-    QTest::newRow("Command5 after load") << Control::Command5 << 0 << QStringLiteral("R");
-    QTest::newRow("Command6(0)") << Control::Command6 << 0 << QStringLiteral("0");
-    QTest::newRow("Command7(9)") << Control::Command7 << 9 << QStringLiteral("9");
-    QTest::newRow("Command8") << Control::Command8 << 0 << QStringLiteral("テスト");
-    QTest::newRow("Label1(0)") << Control::Label1 << 0 << QStringLiteral("こたえ");
-    QTest::newRow("Label1(3)") << Control::Label1 << 3 << QStringLiteral("とくてん");
-    QTest::newRow("Label2 empty") << Control::Label2 << 0 << QString();
-    QTest::newRow("Label5") << Control::Label5 << 0 << QStringLiteral("10のくらい");
-    QTest::newRow("Label6") << Control::Label6 << 0 << QStringLiteral("1のくらい");
-    QTest::newRow("Label7 empty") << Control::Label7 << 0 << QString();
-}
-
-void WindowTest::captions()
-{
-    QFETCH(Control, control);
-    QFETCH(int, index);
-    QFETCH(QString, caption);
-    ScriptedWindow w;
-    QCOMPARE(w.form().caption(control, index), caption);
 }
 
 void WindowTest::buttonFacesAndFonts_data()

@@ -1,8 +1,10 @@
 #include "accessibility.h"
 
+#include "announcer.h"
 #include "picturebox.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 #include <algorithm>
 #include <cstring>
@@ -38,6 +40,30 @@ QString pictureReading(const char *asset)
     return {};
 }
 
+// Whether the picture box `above` hides most of `below`, as the cross hides the ring.
+bool covers(const QWidget *above, const QWidget *below)
+{
+    const QRect place = below->geometry();
+    const QRect overlap = place & above->geometry();
+    return qint64(overlap.width()) * overlap.height() * 10 >= qint64(place.width()) * place.height() * 9;
+}
+
+// Whether `widget` lies under a shown picture box stacked above it: the learner does not see it,
+// so it is not read either.
+bool isCovered(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    if (!parent)
+        return false;
+    const QObjectList &siblings = parent->children(); // in stacking order, lowest first
+    for (qsizetype i = siblings.indexOf(widget) + 1; i > 0 && i < siblings.size(); ++i) {
+        const auto *above = qobject_cast<const PictureBox *>(siblings[i]);
+        if (above && !above->isHidden() && covers(above, widget))
+            return true;
+    }
+    return false;
+}
+
 // A picture box as assistive technology sees it: a graphic whose name says what it shows, and
 // whose image interface gives the picture's natural size (the box may cut it).
 class PictureBoxAccessible final : public QAccessibleWidget, public QAccessibleImageInterface
@@ -53,6 +79,14 @@ public:
         if (type == QAccessible::ImageInterface)
             return static_cast<QAccessibleImageInterface *>(this);
         return QAccessibleWidget::interface_cast(type);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (!state.invisible && isCovered(box()))
+            state.invisible = true;
+        return state;
     }
 
     QString imageDescription() const override { return text(QAccessible::Name); }
@@ -138,6 +172,67 @@ private:
     mutable QList<QWidget *> m_ordered;
 };
 
+// The window: its widgets, then the announcer's notification, which belongs to the tree without
+// being a widget.
+class WindowAccessible final : public QAccessibleWidget
+{
+public:
+    explicit WindowAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+
+    int childCount() const override { return QAccessibleWidget::childCount() + (notification() ? 1 : 0); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index == QAccessibleWidget::childCount() && notification())
+            return QAccessible::queryAccessibleInterface(notification());
+        return QAccessibleWidget::child(index);
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        if (child && child->object() && child->object() == notification())
+            return QAccessibleWidget::childCount();
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QObject *notification() const
+    {
+        const auto *announcer = widget()->findChild<Announcer *>(QString(), Qt::FindDirectChildrenOnly);
+        return announcer ? announcer->current() : nullptr;
+    }
+};
+
+// Labels whose caption is a bare number: their name says what the number counts ("せいかい 3"),
+// since a screen reader reading the whole window reads names, not descriptions.
+constexpr char CountsProperty[] = "shisokuCounts";
+
+class CountLabelAccessible final : public QAccessibleWidget
+{
+public:
+    CountLabelAccessible(QLabel *label, const QString &counts)
+        : QAccessibleWidget(label, QAccessible::StaticText)
+        , m_counts(counts)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t != QAccessible::Name)
+            return QAccessibleWidget::text(t);
+        const QString caption = static_cast<QLabel *>(widget())->text();
+        bool number = false;
+        caption.toInt(&number);
+        return number ? m_counts + QLatin1Char(' ') + caption : caption;
+    }
+
+private:
+    QString m_counts;
+};
+
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
@@ -148,7 +243,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // Qt describes a plain top-level widget as a mere client area; the window is a window, so a
     // screen reader announces its title when it opens.
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new WindowAccessible(widget);
+    if (auto *label = qobject_cast<QLabel *>(widget); label && label->property(CountsProperty).isValid())
+        return new CountLabelAccessible(label, label->property(CountsProperty).toString());
     // The plain widgets that hold the controls: the client area and the stage's inner area.
     if (object->metaObject() == &QWidget::staticMetaObject && !widget->isWindow())
         return new ReadingOrderContainer(widget);
@@ -161,13 +258,51 @@ QString spokenCaption(const char *caption)
     return QString::fromUtf8(caption).remove(QChar(0x3000)).trimmed();
 }
 
+// Drops the interface of `widget`, if it has one; the next query makes a fresh one.
+void forget(QWidget *widget)
+{
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 } // namespace
+
+// Qt tells assistive technology only that a widget is "showing" when it appears, never that it
+// is "visible", and a screen reader keeps the "not visible" it read while the widget was hidden:
+// its reading of the whole window would leave the control out. So a control that appears is a
+// fresh accessible object, whose state the screen reader reads anew.
+void Accessibility::aboutToShow(QWidget *widget)
+{
+    if (QAccessible::isActive() && widget->isHidden())
+        forget(widget);
+}
+
+void Accessibility::shown(QWidget *widget)
+{
+    if (!QAccessible::isActive() || !qobject_cast<PictureBox *>(widget))
+        return;
+    // The pictures it now covers leave the screen for the learner.
+    for (QObject *sibling : widget->parentWidget()->children()) {
+        if (sibling == widget)
+            break;
+        auto *below = qobject_cast<PictureBox *>(sibling);
+        if (below && !below->isHidden() && covers(widget, below)) {
+            QAccessibleEvent gone(below, QAccessible::ObjectHide);
+            QAccessible::updateAccessibility(&gone);
+        }
+    }
+}
 
 void Accessibility::describe(QWidget *widget, Control control, int index, const char *content)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(factory), true);
     Q_UNUSED(factoryInstalled);
 
+    const auto counting = [widget](const char *counts, const char *description) {
+        widget->setProperty(CountsProperty, QString::fromUtf8(counts));
+        forget(widget); // Qt may have described the label while it was being built
+        widget->setAccessibleDescription(QString::fromUtf8(description));
+    };
     const auto say = [widget](const QString &name, const char *description = nullptr) {
         if (!name.isNull())
             widget->setAccessibleName(name);
@@ -190,18 +325,18 @@ void Accessibility::describe(QWidget *widget, Control control, int index, const 
         return say(spokenCaption(content), "メニューにもどる");
     case Control::Command8:
         return say(spokenCaption(content), "テストをはじめる");
-    // Controls whose caption the program changes expose that caption as their name, as Qt does
-    // by default; a fixed name would hide the count. They only say what the number means.
+    // Controls whose caption the program changes keep that caption in their name; a fixed name
+    // would hide the count. Their description says what the number means.
     case Control::Command5:
         return say({}, "れんしゅうするかず");
     case Control::Label2:
-        return say({}, "せいかいのかず");
+        return counting("せいかい", "せいかいのかず");
     case Control::Label3:
-        return say({}, "まちがいのかず");
+        return counting("まちがい", "まちがいのかず");
     case Control::Label4:
-        return say({}, "とくてん");
+        return counting("とくてん", "とくてん");
     case Control::Label7:
-        return say({}, "のこりびょう");
+        return counting("のこり", "のこりびょう");
     case Control::Label1:
     case Control::Label5:
     case Control::Label6:

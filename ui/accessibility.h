@@ -14,4 +14,8 @@ namespace Accessibility {
 // box the asset it shows (e.g. "digit7"). Call once per control, right after creating it.
 void describe(QWidget *widget, Control control, int index, const char *content);
 
+// Call before and after showing a control.
+void aboutToShow(QWidget *widget);
+void shown(QWidget *widget);
+
 } // namespace Accessibility

@@ -1,6 +1,7 @@
 #include "form.h"
 
 #include "accessibility.h"
+#include "captionbutton.h"
 #include "fonts.h"
 #include "formdefinition.h"
 #include "picturebox.h"
@@ -84,7 +85,7 @@ void Form::build()
 
         switch (style.kind) {
         case ControlKind::Button: {
-            auto *button = new QPushButton(content, parent);
+            auto *button = new CaptionButton(content, parent);
             button->setStyle(m_classicStyle.get());
             button->setAutoDefault(false);
             QPalette palette = button->palette();
@@ -148,7 +149,12 @@ QWidget *Form::widget(Control control, int index) const
 
 void Form::setShown(Control control, int index, bool shown)
 {
-    widget(control, index)->setVisible(shown);
+    QWidget *w = widget(control, index);
+    if (shown)
+        Accessibility::aboutToShow(w);
+    w->setVisible(shown);
+    if (shown)
+        Accessibility::shown(w);
 }
 
 bool Form::isShown(Control control, int index) const

@@ -2,6 +2,7 @@
 
 #include "pictures.h"
 
+#include <QImage>
 #include <QPainter>
 
 PictureBox::PictureBox(QWidget *parent)
@@ -40,19 +41,48 @@ QWidget *PictureBox::innerArea()
     return m_inner;
 }
 
+const QPixmap &PictureBox::drawnPicture(qreal ratio)
+{
+    if (ratio == 1)
+        return picture();
+    if (m_asset && (m_drawn.isNull() || m_drawnRatio != ratio)) {
+        m_drawn = Pictures::forDevicePixelRatio(m_asset, ratio);
+        m_drawnRatio = ratio;
+    }
+    return m_drawn;
+}
+
+// The style draws the frame's lines one device pixel wide whatever the scale, which would leave
+// most of the band unpainted on a dense screen. Draw the frame as at 1 and enlarge it instead:
+// each line keeps its share of the band, with hard edges.
+void PictureBox::paintFrameEnlarged(QPainter &painter)
+{
+    QImage frame(size(), QImage::Format_RGB32);
+    frame.fill(palette().color(QPalette::Window));
+    QPainter framePainter(&frame);
+    drawFrame(&framePainter);
+    framePainter.end();
+    painter.save();
+    painter.setClipRegion(QRegion(rect()).subtracted(QRegion(contentsRect())));
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(rect(), frame);
+    painter.restore();
+}
+
 void PictureBox::paintEvent(QPaintEvent *event)
 {
-    QFrame::paintEvent(event);
+    const qreal ratio = devicePixelRatioF();
+    if (ratio == 1)
+        QFrame::paintEvent(event);
     QPainter painter(this);
+    if (ratio != 1 && frameWidth() > 0)
+        paintFrameEnlarged(painter);
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     painter.fillRect(inside, Qt::white);
-    if (picture().isNull())
-        return;
-    // One picture pixel to one device pixel, whatever the screen's scale factor.
-    if (!qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF()))
-        m_picture.setDevicePixelRatio(devicePixelRatioF());
-    painter.drawPixmap(inside.topLeft(), m_picture);
+    const QPixmap &shown = drawnPicture(ratio);
+    if (!shown.isNull())
+        painter.drawPixmap(inside.topLeft(), shown);
 }
 
 void PictureBox::resizeEvent(QResizeEvent *event)

@@ -32,9 +32,31 @@ QImage blankCanvas(int w, int h)
     return img;
 }
 
-QRectF pixelArea(int left, int top, int right, int bottom)
+QRectF pixelArea(int left, int top, int right, int bottom, int scale = 1)
 {
-    return QRectF(left, top, right - left + 1, bottom - top + 1);
+    return QRectF(left * scale, top * scale, (right - left + 1) * scale, (bottom - top + 1) * scale);
+}
+
+// A path given in the coordinates of the 1x picture, for a canvas `scale` times larger.
+QPainterPath enlarged(const QPainterPath &path, int scale)
+{
+    return QTransform::fromScale(scale, scale).map(path);
+}
+
+// The soft edge of a digit's shadow: at 1x two box blurs of radius 1, and at larger scales
+// box blurs whose variances add up to the 1x variance times scale squared, so the shadow
+// fades over the same share of the picture.
+Mask shadowBlur(const Mask &m, int scale)
+{
+    switch (scale) {
+    case 1:
+        return blurred(m, 1, 2);  // variance 2 x 2/3
+    case 2:
+        return blurred(blurred(m, 3, 1), 1, 2);  // 4 + 4/3 = 4 x 4/3
+    case 3:
+        return blurred(m, 3, 3);  // 3 x 4 = 9 x 4/3
+    }
+    qFatal("no shadow blur for scale %d", scale);
 }
 
 QPainterPath textPath(const char *family, QFont::Weight weight, const QString &text)
@@ -204,7 +226,7 @@ Mask figureMask(int digit, QSize canvas, const QRectF &glyph, double round, int 
     return softShape(fitted(leaned(upright, 6.0), glyph), canvas, 0, round, fine);
 }
 
-// A line of rounded bold text stretched over `box`.
+// A line of rounded bold text stretched over `box`, thickened by `weight` canvas pixels.
 Mask textMask(const QString &text, QSize canvas, const QRectF &box, double weight)
 {
     const QPainterPath path = textPath(kRoundedFamily, QFont::Normal, text);
@@ -245,64 +267,67 @@ const std::vector<DigitStyle> &digitStyles()
     return styles;
 }
 
-QImage drawDigit(const DigitStyle &s)
+QImage drawDigit(const DigitStyle &s, int scale)
 {
-    const QRectF area = pixelArea(s.glyph.left(), s.glyph.top(), s.glyph.right(), s.glyph.bottom());
-    const Mask figure = figureMask(s.digit, s.canvas, area, 6.0, kFine);
+    const QRectF area = pixelArea(s.glyph.left(), s.glyph.top(), s.glyph.right(), s.glyph.bottom(), scale);
+    const QSize canvas = s.canvas * scale;
+    const Mask figure = figureMask(s.digit, canvas, area, 6.0 * scale, kFine);
     // The shadow is the figure itself, moved down and to the right and
     // softened so that its outer edge fades into the white.
-    const Mask shadow = blurred(shifted(figure, 6, 6), 1, 2);
-    QImage img = blankCanvas(s.canvas.width(), s.canvas.height());
+    const Mask shadow = shadowBlur(shifted(figure, 6 * scale, 6 * scale), scale);
+    QImage img = blankCanvas(canvas.width(), canvas.height());
     paint(img, shadow, s.shadow);
     paint(img, figure, kBlack);
     return img;
 }
 
-QImage drawPlus()
+QImage drawPlus(int scale)
 {
-    QImage img = blankCanvas(92, 118);
+    QImage img = blankCanvas(92 * scale, 118 * scale);
     QPainterPath p = quad({14, 53}, {77, 53.4}, {77, 63}, {14, 62.8});
     p = p.united(quad({41, 27}, {51, 27}, {51.3, 89}, {41.2, 89}));
-    paint(img, coverage(p, img.width(), img.height()), kBlack);
+    paint(img, coverage(enlarged(p, scale), img.width(), img.height()), kBlack);
     return img;
 }
 
-QImage drawEquals()
+QImage drawEquals(int scale)
 {
-    QImage img = blankCanvas(94, 118);
+    QImage img = blankCanvas(94 * scale, 118 * scale);
     QPainterPath p = quad({17, 45}, {78, 45.3}, {78, 54}, {17, 54});
     p = p.united(quad({17, 62.2}, {78, 62}, {78, 71}, {17, 71}));
-    paint(img, coverage(p, img.width(), img.height()), kBlack);
+    paint(img, coverage(enlarged(p, scale), img.width(), img.height()), kBlack);
     return img;
 }
 
-QImage drawTimes()
+QImage drawTimes(int scale)
 {
-    QImage img = blankCanvas(89, 92);
-    paint(img, coverage(diagonalCross(pixelArea(12, 14, 77, 78), 10.5), img.width(), img.height()), kBlack);
+    QImage img = blankCanvas(89 * scale, 92 * scale);
+    paint(img, coverage(enlarged(diagonalCross(pixelArea(12, 14, 77, 78), 10.5), scale), img.width(), img.height()),
+          kBlack);
     return img;
 }
 
-QImage drawDivide()
+QImage drawDivide(int scale)
 {
-    QImage img = blankCanvas(89, 95);
+    QImage img = blankCanvas(89 * scale, 95 * scale);
     QPainterPath p = quad({15, 41}, {78, 41.8}, {78, 51.2}, {15, 52});
     p.addEllipse(QPointF(47.5, 27.5), 9.6, 9.6);
     p.addEllipse(QPointF(47.5, 65.5), 9.6, 9.6);
-    paint(img, coverage(p, img.width(), img.height()), kBlack);
+    paint(img, coverage(enlarged(p, scale), img.width(), img.height()), kBlack);
     return img;
 }
 
-QImage drawMinus()
+QImage drawMinus(int scale)
 {
-    QImage img = blankCanvas(85, 93);
-    paint(img, coverage(quad({16, 43}, {70, 42}, {70, 48}, {16, 50}), img.width(), img.height()), kBlack);
+    QImage img = blankCanvas(85 * scale, 93 * scale);
+    paint(img, coverage(enlarged(quad({16, 43}, {70, 42}, {70, 48}, {16, 50}), scale), img.width(), img.height()),
+          kBlack);
     return img;
 }
 
-QImage drawCorrectMark()
+QImage drawCorrectMark(int scale)
 {
-    QImage img = blankCanvas(172, 177);
+    QImage img = blankCanvas(172 * scale, 177 * scale);
     // Outer edge: a circle drawn by hand, a little wider at some angles.
     QPainterPath outer;
     const QPointF c(86.5, 87.0);
@@ -321,48 +346,53 @@ QImage drawCorrectMark()
     QPainterPath hole;
     hole.addEllipse(QPointF(0, 0), 47.0, 36.5);
     hole = QTransform().translate(86.5, 86.5).rotate(-52).map(hole);
-    const Mask ring = coverage(outer.subtracted(hole), img.width(), img.height());
-    // The brush leaves the lower-right half of the ring a shade deeper.
-    paint(img, ring, [](int x, int y) {
-        return (x + y > 175 && (x * 7 + y * 3) % 11 < 4) ? QColor(0xF7, 0, 0) : QColor(0xFF, 0, 0);
+    const Mask ring = coverage(enlarged(outer.subtracted(hole), scale), img.width(), img.height());
+    // The brush leaves the lower-right half of the ring a shade deeper, speckled at the
+    // rendering's own pixels.
+    paint(img, ring, [scale](int x, int y) {
+        return (x + y > 175 * scale && (x * 7 + y * 3) % 11 < 4) ? QColor(0xF7, 0, 0) : QColor(0xFF, 0, 0);
     });
     return img;
 }
 
-QImage drawWrongMark()
+QImage drawWrongMark(int scale)
 {
-    QImage img = blankCanvas(163, 178);
-    paint(img, coverage(diagonalCross(pixelArea(15, 27, 147, 158), 21), img.width(), img.height()),
-          [](int x, int y) { return (x - y > 40 && (x + 2 * y) % 9 < 3) ? QColor(0xF7, 0, 0) : QColor(0xFF, 0, 0); });
+    QImage img = blankCanvas(163 * scale, 178 * scale);
+    paint(img, coverage(enlarged(diagonalCross(pixelArea(15, 27, 147, 158), 21), scale), img.width(), img.height()),
+          [scale](int x, int y) {
+              return (x - y > 40 * scale && (x + 2 * y) % 9 < 3) ? QColor(0xF7, 0, 0) : QColor(0xFF, 0, 0);
+          });
     return img;
 }
 
-QImage drawIntroStage()
+QImage drawIntroStage(int scale)
 {
-    QImage img = blankCanvas(402, 218);
+    QImage img = blankCanvas(402 * scale, 218 * scale);
     const QSize size = img.size();
-    paint(img, textMask(QStringLiteral("計算力を高めたい人のために"), size, pixelArea(27, 17, 376, 46), 1.2),
+    paint(img, textMask(QStringLiteral("計算力を高めたい人のために"), size, pixelArea(27, 17, 376, 46, scale), 1.2 * scale),
           QColor(0x00, 0xE7, 0x10));
-    paint(img, textMask(QStringLiteral("Let's go!"), size, pixelArea(269, 171, 388, 197), 1.1),
+    paint(img, textMask(QStringLiteral("Let's go!"), size, pixelArea(269, 171, 388, 197, scale), 1.1 * scale),
           QColor(0xFF, 0x9C, 0x00));
     return img;
 }
 
-QImage drawIntroBall()
+QImage drawIntroBall(int scale)
 {
-    QImage img = blankCanvas(64, 63);
-    paintBall(img, pixelArea(1, 1, 62, 61));
+    QImage img = blankCanvas(64 * scale, 63 * scale);
+    paintBall(img, pixelArea(1, 1, 62, 61, scale));
     return img;
 }
 
-QImage drawNextBanner()
+QImage drawNextBanner(int scale)
 {
-    QImage img = blankCanvas(412, 83);
-    const Mask text = textMask(QStringLiteral("つぎのけいさんをしましょう"), img.size(), pixelArea(19, 28, 392, 54), 1.3);
+    QImage img = blankCanvas(412 * scale, 83 * scale);
+    const Mask text = textMask(QStringLiteral("つぎのけいさんをしましょう"), img.size(),
+                               pixelArea(19, 28, 392, 54, scale), 1.3 * scale);
+    // the shade runs over the rows of the 1x picture; a pixel takes the shade at its centre
     static const std::vector<Stop> shade{
         {28, QColor(0x7C, 0x1A, 0x19)}, {37, QColor(0x73, 0x08, 0x08)},
         {47, QColor(0x73, 0x08, 0x08)}, {54, QColor(0x54, 0x07, 0x05)}};
-    paint(img, text, [](int, int y) { return ramp(shade, y); });
+    paint(img, text, [scale](int, int y) { return ramp(shade, (y + 0.5) / scale - 0.5); });
     return img;
 }
 

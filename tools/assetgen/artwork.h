@@ -28,17 +28,20 @@ struct DigitStyle {
 // The ten digits in order 0..9.
 const std::vector<DigitStyle> &digitStyles();
 
-QImage drawDigit(const DigitStyle &style);
-QImage drawPlus();
-QImage drawEquals();
-QImage drawTimes();
-QImage drawDivide();
-QImage drawMinus();
-QImage drawCorrectMark();
-QImage drawWrongMark();
-QImage drawIntroStage();
-QImage drawIntroBall();
-QImage drawNextBanner();
+// Each picture is drawn `scale` times larger (1, 2 or 3) for dense screens: the same outlines
+// with canvas, coordinates, stroke widths, shadow offsets and blur all multiplied, so that the
+// larger rendering reduced to the natural size comes out close to the 1x picture.
+QImage drawDigit(const DigitStyle &style, int scale);
+QImage drawPlus(int scale);
+QImage drawEquals(int scale);
+QImage drawTimes(int scale);
+QImage drawDivide(int scale);
+QImage drawMinus(int scale);
+QImage drawCorrectMark(int scale);
+QImage drawWrongMark(int scale);
+QImage drawIntroStage(int scale);
+QImage drawIntroBall(int scale);
+QImage drawNextBanner(int scale);
 // The program icon, drawn for a square of `size` pixels (32 for the window
 // icon, larger for desktop themes).
 QImage drawAppIcon(int size);

@@ -25,6 +25,9 @@ using namespace assetgen;
 
 namespace {
 
+// Renderings for screens with 2 and 3 device pixels to the window's pixel.
+constexpr int kDenseScales[] = {2, 3};
+
 struct SheetItem {
     QString name;
     QImage image;
@@ -50,7 +53,11 @@ bool savePng(const QImage &image, const QString &fileName, QString *error)
 
 QImage contactSheet(const std::vector<SheetItem> &items)
 {
-    constexpr int sheetWidth = 1100, pad = 14, gap = 6;
+    constexpr int pad = 14, gap = 6;
+    int widest = 0;
+    for (const auto &item : items)
+        widest = std::max(widest, item.image.width());
+    const int sheetWidth = std::max(1100, widest + 2 * gap + 2 * pad);
     QFont font(QString::fromUtf8(kFigureFamily));
     font.setPixelSize(13);
     font.setWeight(QFont::Medium);
@@ -129,9 +136,9 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    std::vector<std::pair<QString, std::function<QImage()>>> pictures;
+    std::vector<std::pair<QString, std::function<QImage(int)>>> pictures;
     for (const DigitStyle &s : digitStyles())
-        pictures.emplace_back(QStringLiteral("digit%1").arg(s.digit), [s] { return drawDigit(s); });
+        pictures.emplace_back(QStringLiteral("digit%1").arg(s.digit), [s](int scale) { return drawDigit(s, scale); });
     pictures.emplace_back(QStringLiteral("signPlus"), drawPlus);
     pictures.emplace_back(QStringLiteral("signEquals"), drawEquals);
     pictures.emplace_back(QStringLiteral("markCorrect"), drawCorrectMark);
@@ -143,15 +150,25 @@ int main(int argc, char **argv)
     pictures.emplace_back(QStringLiteral("introBall"), drawIntroBall);
     pictures.emplace_back(QStringLiteral("nextBanner"), drawNextBanner);
 
-    std::vector<SheetItem> sheet;
+    std::vector<SheetItem> sheet, denseSheet;
     for (const auto &[name, draw] : pictures) {
-        const IndexedImage indexed = quantise(draw());
+        const IndexedImage indexed = quantise(draw(1));
         const QString file = name + QStringLiteral(".gif");
         if (!writeGif(assets.filePath(file), indexed, &error)) {
             std::fprintf(stderr, "shisoku-assetgen: %s\n", qPrintable(error));
             return 1;
         }
         sheet.push_back({file, fromIndexed(indexed)});
+        // the renderings for dense screens keep every colour: PNG, not limited to 256
+        for (int scale : kDenseScales) {
+            const QImage dense = draw(scale);
+            const QString denseFile = QStringLiteral("%1@%2x.png").arg(name).arg(scale);
+            if (!savePng(dense, assets.filePath(denseFile), &error)) {
+                std::fprintf(stderr, "shisoku-assetgen: %s\n", qPrintable(error));
+                return 1;
+            }
+            denseSheet.push_back({denseFile, dense});
+        }
     }
 
     const QImage icon = drawAppIcon(32);
@@ -171,11 +188,13 @@ int main(int argc, char **argv)
         sheet.push_back({file, big});
     }
 
+    const std::size_t files = sheet.size() + 1 + denseSheet.size();  // the icon is two files
+    sheet.insert(sheet.end(), denseSheet.begin(), denseSheet.end());
     if (!savePng(contactSheet(sheet), sheetFile, &error)) {
         std::fprintf(stderr, "shisoku-assetgen: %s\n", qPrintable(error));
         return 1;
     }
-    std::printf("shisoku-assetgen: wrote %zu files to %s and %s\n", pictures.size() + 5,
+    std::printf("shisoku-assetgen: wrote %zu files to %s and %s\n", files,
                 qPrintable(assets.absolutePath()), qPrintable(sheetFile));
     return 0;
 }

@@ -1,0 +1,419 @@
+// What a screen reader hears without asking: the notifications the window shows after a press or
+// a tick, as the accessibility layer sends them, and what it finds when it reads the whole window.
+
+#include "testsupport.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+namespace {
+
+// Records the accessibility events the window sends, in place of a screen reader.
+struct Listener {
+    QStringList heard;           // the names of the notifications shown, in order
+    QList<QObject *> focusMoves; // the objects that got the focus, in order
+    QList<QObject *> hidden;     // the controls told to be gone from the screen, in order
+
+    Listener()
+    {
+        current = this;
+        // Qt sends accessibility events only while a screen reader listens; the test platform has
+        // none, so it is told that one does, as Qt's own accessibility tests do.
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+        QAccessible::installUpdateHandler(record);
+    }
+    ~Listener()
+    {
+        QAccessible::installUpdateHandler(nullptr);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        current = nullptr;
+    }
+
+    static void record(QAccessibleEvent *event)
+    {
+        QAccessibleInterface *iface = event->accessibleInterface();
+        if (!current || !iface)
+            return;
+        if (event->type() == QAccessible::ObjectShow && iface->role() == QAccessible::Notification)
+            current->heard << iface->text(QAccessible::Name);
+        if (event->type() == QAccessible::Focus)
+            current->focusMoves << event->object();
+        if (event->type() == QAccessible::ObjectHide && event->object()->isWidgetType())
+            current->hidden << event->object();
+    }
+    static inline Listener *current = nullptr;
+};
+
+// Presses given as pairs of control and index.
+void pressAll(ScriptedWindow &w, const QList<int> &presses)
+{
+    for (qsizetype i = 0; i + 1 < presses.size(); i += 2)
+        w.press(Control(presses[i]), presses[i + 1]);
+}
+
+QList<int> press(Control control, int index = 0)
+{
+    return {int(control), index};
+}
+
+// Queues the draws of one addition problem `first` + `second`.
+void willAdd(ScriptedWindow &w, int first, int second)
+{
+    w.willDraw(second, 10);
+    w.willDraw(first, 10);
+}
+
+QAccessibleInterface *accessibleOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("no accessible interface");
+    return iface;
+}
+
+// The names of the shown nodes below `node`, in tree order, skipping hidden branches.
+void collectShownNames(QAccessibleInterface *node, QStringList &names)
+{
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || child->state().invisible)
+            continue;
+        if (child->role() == QAccessible::Graphic || child->role() == QAccessible::StaticText)
+            names << child->text(QAccessible::Name);
+        collectShownNames(child, names);
+    }
+}
+
+} // namespace
+
+class AnnouncerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pressesAreHeard_data();
+    void pressesAreHeard();
+    void testStartAndEndAreHeard_data();
+    void testStartAndEndAreHeard();
+    void selectorIsHeard();
+    void notificationIsInert();
+    void wholeWindowReadsTheBoardAfterFiveProblems();
+    void ringUnderTheCrossIsNotRead();
+    void controlComesBackAsAFreshObject();
+    void keyboardAloneDrillsAndHearsTheFocus();
+};
+
+void AnnouncerTest::pressesAreHeard_data()
+{
+    QTest::addColumn<QList<int>>("draws"); // value, count, first for each draw
+    QTest::addColumn<QList<int>>("presses");
+    QTest::addColumn<QStringList>("heard");
+
+    const QList<int> add75{5, 10, 0, 7, 10, 0};
+    const QList<int> sub136{13, 11, 9, 6, 10, 0};
+    const QList<int> mul48{4, 10, 0, 8, 10, 0};
+    const QList<int> div567{8, 10, 0, 7, 9, 1};
+    const QString p75 = QStringLiteral("7 たす 5 は");
+    const auto answered = [](const char *mark, int answer, int right, int wrong, int score) {
+        return QStringLiteral("%1。こたえは %2。せいかい %3、まちがい %4、とくてん %5")
+            .arg(QString::fromUtf8(mark))
+            .arg(answer)
+            .arg(right)
+            .arg(wrong)
+            .arg(score);
+    };
+
+    QTest::newRow("addition right") << add75 << press(Control::command3, 0) + press(Control::Command1, 12)
+                                    << QStringList{p75, answered("せいかい", 12, 1, 0, 100)};
+    QTest::newRow("addition wrong") << add75 << press(Control::command3, 0) + press(Control::Command1, 11)
+                                    << QStringList{p75, answered("まちがい", 12, 0, 1, 0)};
+    QTest::newRow("subtraction right") << sub136 << press(Control::command3, 1) + press(Control::Command1, 7)
+                                       << QStringList{QStringLiteral("13 ひく 6 は"), answered("せいかい", 7, 1, 0, 100)};
+    QTest::newRow("subtraction wrong") << sub136 << press(Control::command3, 1) + press(Control::Command1, 6)
+                                       << QStringList{QStringLiteral("13 ひく 6 は"), answered("まちがい", 7, 0, 1, 0)};
+    // The tens key alone changes nothing on the board and says nothing.
+    QTest::newRow("multiplication right")
+        << mul48 << press(Control::command3, 2) + press(Control::Command6, 3) + press(Control::Command7, 2)
+        << QStringList{QStringLiteral("4 かける 8 は"), answered("せいかい", 32, 1, 0, 100)};
+    QTest::newRow("multiplication wrong")
+        << mul48 << press(Control::command3, 2) + press(Control::Command6, 2) + press(Control::Command7, 3)
+        << QStringList{QStringLiteral("4 かける 8 は"), answered("まちがい", 32, 0, 1, 0)};
+    QTest::newRow("division right") << div567 << press(Control::command3, 3) + press(Control::Command1, 8)
+                                    << QStringList{QStringLiteral("56 わる 7 は"), answered("せいかい", 8, 1, 0, 100)};
+    QTest::newRow("division wrong") << div567 << press(Control::command3, 3) + press(Control::Command1, 9)
+                                    << QStringList{QStringLiteral("56 わる 7 は"), answered("まちがい", 8, 0, 1, 0)};
+
+    // Later presses on one problem: heard only when the board changes for the learner.
+    QTest::newRow("right twice: the second changes nothing")
+        << add75 << press(Control::command3, 0) + press(Control::Command1, 12) + press(Control::Command1, 12)
+        << QStringList{p75, answered("せいかい", 12, 1, 0, 100)};
+    QTest::newRow("wrong then right: the cross still covers the ring, nothing is counted")
+        << add75 << press(Control::command3, 0) + press(Control::Command1, 11) + press(Control::Command1, 12)
+        << QStringList{p75, answered("まちがい", 12, 0, 1, 0)};
+    QTest::newRow("right then wrong: the cross appears, nothing is counted")
+        << add75 << press(Control::command3, 0) + press(Control::Command1, 12) + press(Control::Command1, 11)
+        << QStringList{p75, answered("せいかい", 12, 1, 0, 100), answered("まちがい", 12, 1, 0, 100)};
+    // A problem left unanswered lets a later second press count: the count is heard.
+    QTest::newRow("a counted second press")
+        << add75 + add75
+        << press(Control::command3, 0) + press(Control::Command2, 0) + press(Control::Command1, 12)
+               + press(Control::Command1, 12)
+        << QStringList{p75, p75, answered("せいかい", 12, 1, 0, 100), answered("せいかい", 12, 2, 0, 100)};
+    QTest::newRow("the next problem is heard even when it reads the same")
+        << add75 + add75 << press(Control::command3, 0) + press(Control::Command1, 12) + press(Control::Command2, 0)
+        << QStringList{p75, answered("せいかい", 12, 1, 0, 100), p75};
+    QTest::newRow("back to the menu says nothing")
+        << add75 << press(Control::command3, 0) + press(Control::Command4) << QStringList{p75};
+}
+
+void AnnouncerTest::pressesAreHeard()
+{
+    QFETCH(QList<int>, draws);
+    QFETCH(QList<int>, presses);
+    QFETCH(QStringList, heard);
+    ScriptedWindow w;
+    for (qsizetype i = 0; i < draws.size(); i += 3)
+        w.willDraw(draws[i], draws[i + 1], draws[i + 2]);
+    Listener listener;
+    pressAll(w, presses);
+    QCOMPARE(listener.heard, heard);
+    QCOMPARE(w.random->exhausted, 0);
+    QVERIFY(w.script.isEmpty());
+}
+
+void AnnouncerTest::testStartAndEndAreHeard_data()
+{
+    QTest::addColumn<bool>("leaveToMenu");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("ends in the drill: the title is shown") << false << QStringLiteral("テスト おわり。８級");
+    QTest::newRow("ends at the menu: no title is shown") << true << QStringLiteral("テスト おわり");
+}
+
+void AnnouncerTest::testStartAndEndAreHeard()
+{
+    QFETCH(bool, leaveToMenu);
+    QFETCH(QString, end);
+    ScriptedWindow w;
+    for (int i = 0; i < 21; ++i) {
+        willAdd(w, 7, 5);
+        w.press(i == 0 ? Control::command3 : Control::Command2, 0);
+        w.press(Control::Command1, 12);
+    }
+    Listener listener;
+    willAdd(w, 2, 3);
+    w.press(Control::Command2, 0);
+    QCOMPARE(listener.heard, QStringList{QStringLiteral("2 たす 3 は。テストが できます")});
+
+    w.press(Control::Command8);
+    QCOMPARE(listener.heard.last(), QStringLiteral("テスト。30びょう"));
+    w.press(Control::Command1, 5); // counted from zero: one right answer in the test
+    QCOMPARE(listener.heard.last(), QStringLiteral("せいかい。こたえは 5。せいかい 1、まちがい 0、とくてん 100"));
+    if (leaveToMenu)
+        w.press(Control::Command4);
+    const qsizetype before = listener.heard.size();
+    for (int tick = 0; tick < TimedTest::Seconds; ++tick)
+        w.window->countdownTick();
+    QCOMPARE(listener.heard.size(), before); // the seconds count down silently
+    w.window->countdownTick();
+    QVERIFY(!w.window->countdownTimer().isActive());
+    QCOMPARE(listener.heard.size(), before + 1);
+    QCOMPARE(listener.heard.last(), end);
+}
+
+void AnnouncerTest::selectorIsHeard()
+{
+    ScriptedWindow w;
+    Listener listener;
+    for (int i = 0; i < 10; ++i)
+        w.press(Control::Command5);
+    QCOMPARE(listener.heard.first(), QStringLiteral("れんしゅうするかず 1"));
+    QCOMPARE(listener.heard.last(), QStringLiteral("れんしゅうするかず R"));
+    QCOMPARE(listener.heard.size(), 10);
+}
+
+// A notification is seen by assistive technology only: no widget, no place on screen, no focus;
+// one at a time in the tree, as the window's last child.
+void AnnouncerTest::notificationIsInert()
+{
+    ScriptedWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    const int widgetsBefore = int(w.window->findChildren<QWidget *>().size());
+    QAccessibleInterface *windowNode = accessibleOf(w.window.get());
+    const int childrenBefore = windowNode->childCount();
+    QVERIFY(!w.window->announcer().current());
+    Listener listener;
+
+    w.press(Control::Command5);
+    w.press(Control::Command5);
+    QObject *notification = w.window->announcer().current();
+    QVERIFY(notification);
+    QVERIFY(!notification->isWidgetType());
+    QAccessibleInterface *node = accessibleOf(notification);
+    QCOMPARE(node->role(), QAccessible::Notification);
+    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("れんしゅうするかず 2"));
+    QVERIFY(!node->state().invisible);
+    QVERIFY(!node->state().focusable);
+    QVERIFY(node->rect().isEmpty());
+    QCOMPARE(node->parent(), windowNode);
+    QCOMPARE(windowNode->childCount(), childrenBefore + 1);
+    QCOMPARE(windowNode->child(childrenBefore), node);
+    QCOMPARE(windowNode->indexOfChild(node), childrenBefore);
+
+    QCOMPARE(int(w.window->findChildren<QWidget *>().size()), widgetsBefore);
+
+    // The next message takes the place of this one and leaves the focus where it is.
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    w.window->announcer().announce(QStringLiteral("つぎ"));
+    QCOMPARE(windowNode->childCount(), childrenBefore + 1);
+    QCOMPARE(windowNode->child(childrenBefore)->text(QAccessible::Name), QStringLiteral("つぎ"));
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+// Reading the whole window after five problems gives the board as it is: the banner, the problem
+// with its digits, the revealed answer and the mark the learner sees, and each count with what it
+// counts. Hidden controls are not read.
+void AnnouncerTest::wholeWindowReadsTheBoardAfterFiveProblems()
+{
+    ScriptedWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    for (int tick = 0; tick < 20 && w.form().isShown(Control::Picture7); ++tick)
+        w.window->intro().tick();
+    const int problems[5][3] = {{7, 5, 12}, {3, 4, 6}, {9, 9, 18}, {6, 0, 6}, {1, 8, 9}};
+    for (int i = 0; i < 5; ++i) {
+        willAdd(w, problems[i][0], problems[i][1]);
+        w.press(i == 0 ? Control::command3 : Control::Command2, 0);
+        w.press(Control::Command1, problems[i][2]);
+    }
+    QStringList names;
+    collectShownNames(accessibleOf(w.window.get()), names);
+    QCOMPARE(names.join(QLatin1Char(' ')),
+             QStringLiteral("つぎのけいさんをしましょう こたえ 1 たす 8 は 9 せいかい せいかい "
+                            "せいかい 4 とくてん まちがい とくてん 80 まちがい 1"));
+}
+
+// Right, then wrong on one problem: both marks are shown, and the cross covers the ring. The ring
+// leaves what a screen reader reads, and it is told so when the cross appears.
+void AnnouncerTest::ringUnderTheCrossIsNotRead()
+{
+    ScriptedWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    for (int tick = 0; tick < 20 && w.form().isShown(Control::Picture7); ++tick)
+        w.window->intro().tick();
+    willAdd(w, 7, 5);
+    w.press(Control::command3, 0);
+    w.press(Control::Command1, 12);
+    QWidget *ring = w.form().widget(Control::Picture2, Symbol::CorrectMark);
+    QWidget *cross = w.form().widget(Control::Picture2, Symbol::WrongMark);
+    QVERIFY(!accessibleOf(ring)->state().invisible);
+
+    w.window->introTimer().stop(); // only the press may show or hide anything now
+    Listener listener;
+    w.press(Control::Command1, 11);
+    QVERIFY(w.form().isShown(Control::Picture2, Symbol::CorrectMark)); // the window is unchanged
+    QVERIFY(accessibleOf(ring)->state().invisible);
+    QVERIFY(!accessibleOf(cross)->state().invisible);
+    QCOMPARE(listener.hidden, QList<QObject *>{ring});
+    QStringList names;
+    collectShownNames(accessibleOf(w.window.get()), names);
+    QCOMPARE(names.count(QStringLiteral("せいかい")), 1); // the caption over the count only
+    QCOMPARE(names.count(QStringLiteral("まちがい")), 2); // the cross and the caption
+}
+
+// A screen reader keeps the "not visible" it read while a control was hidden, and Qt tells it
+// only "showing" when the control appears; so the control comes back as a new accessible object.
+void AnnouncerTest::controlComesBackAsAFreshObject()
+{
+    ScriptedWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    Listener listener;
+    willAdd(w, 7, 5);
+    w.press(Control::command3, 0);
+    QWidget *seven = w.form().widget(Control::Picture2, 7);
+    const QAccessible::Id first = QAccessible::uniqueId(accessibleOf(seven));
+    willAdd(w, 3, 4);
+    w.press(Control::Command2, 0);
+    QCOMPARE(QAccessible::uniqueId(accessibleOf(seven)), first); // hidden: the same object
+    QVERIFY(accessibleOf(seven)->state().invisible);
+    willAdd(w, 7, 1);
+    w.press(Control::Command2, 0);
+    QAccessibleInterface *again = accessibleOf(seven);
+    QVERIFY(QAccessible::uniqueId(again) != first);
+    QVERIFY(!again->state().invisible);
+    QCOMPARE(again->text(QAccessible::Name), QStringLiteral("7"));
+    QCOMPARE(again->role(), QAccessible::Graphic);
+    QVERIFY(!QAccessible::accessibleInterface(first));
+    // The count labels keep what they say across such renewals.
+    w.press(Control::Command1, 8);
+    w.press(Control::Command4);
+    willAdd(w, 2, 2);
+    w.press(Control::command3, 0);
+    w.press(Control::Command1, 4);
+    QCOMPARE(accessibleOf(w.form().widget(Control::Label2))->text(QAccessible::Name), QStringLiteral("せいかい 1"));
+    QCOMPARE(accessibleOf(w.form().widget(Control::Label2))->text(QAccessible::Description),
+             QStringLiteral("せいかいのかず"));
+}
+
+// Tab and Space alone: choose addition, reach the answer keys, answer, pose the next problem and
+// go back to the menu; every focus move is told to assistive technology.
+void AnnouncerTest::keyboardAloneDrillsAndHearsTheFocus()
+{
+    ScriptedWindow w;
+    willAdd(w, 7, 5);
+    willAdd(w, 2, 2);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    Listener listener;
+    const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+
+    // After each step the last focus event names the control that has the focus, and each Tab
+    // sends one.
+    const auto focusIsTold = [&] {
+        return !listener.focusMoves.isEmpty() && listener.focusMoves.last() == QApplication::focusWidget();
+    };
+    const auto tab = [&](int times) {
+        const qsizetype before = listener.focusMoves.size();
+        for (int i = 0; i < times; ++i)
+            key(Qt::Key_Tab);
+        return listener.focusMoves.size() - before == times;
+    };
+
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::command3, 0));
+    key(Qt::Key_Space);
+    // たし算 is hidden; the focus goes on to the next shown control in tab order.
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command4));
+    QVERIFY(focusIsTold());
+    QCOMPARE(listener.heard, QStringList{QStringLiteral("7 たす 5 は")});
+
+    QVERIFY(tab(14)); // R, then the keys 0 to 12
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command1, 12));
+    QVERIFY(focusIsTold());
+    key(Qt::Key_Space);
+    QCOMPARE(listener.heard.last(), QStringLiteral("せいかい。こたえは 12。せいかい 1、まちがい 0、とくてん 100"));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command1, 12));
+
+    QVERIFY(tab(9)); // 13 to 20, then つぎのもんだい
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command2, 0));
+    key(Qt::Key_Space);
+    QCOMPARE(listener.heard.last(), QStringLiteral("2 たす 2 は"));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command2, 0));
+
+    QVERIFY(tab(1));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command4));
+    key(Qt::Key_Space);
+    QVERIFY(w.form().isShown(Control::command3, 0));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command5));
+    QVERIFY(focusIsTold());
+    QCOMPARE(listener.heard.size(), 3); // the menu itself is heard through the focus
+}
+
+QTEST_MAIN(AnnouncerTest)
+#include "tst_announcer.moc"

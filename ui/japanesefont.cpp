@@ -1,0 +1,14 @@
+#include "japanesefont.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+#include <cstdio>
+
+void warnIfNoJapaneseFont()
+{
+    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+        return;
+    std::fputs("shisoku-keisan: no installed font can show Japanese, so the captions show as boxes; "
+               "install the package fonts-ipafont-gothic.\n",
+               stderr);
+}

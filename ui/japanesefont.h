@@ -1,0 +1,5 @@
+#pragma once
+
+// Says on standard error, in one line, which package to install when no installed font can show
+// Japanese: every caption would be a row of boxes, and nothing on screen could say why.
+void warnIfNoJapaneseFont();

@@ -54,8 +54,8 @@ fresh_root_base() {
     { tail -n 30 "$base.log" >&2; rm -f "$base.log"; return 1; }
   rm -f "$base.log"
   mkdir -p "$(dirname "$fresh_root_cache")"
-  tar -C "$base" --numeric-owner -czf "$fresh_root_cache.new" .
-  mv "$fresh_root_cache.new" "$fresh_root_cache"
+  tar -C "$base" --numeric-owner -czf "$fresh_root_cache.$$" .
+  mv "$fresh_root_cache.$$" "$fresh_root_cache"
   fresh_root_remove "$base"
 }
 

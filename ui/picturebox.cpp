@@ -41,15 +41,11 @@ QWidget *PictureBox::innerArea()
     return m_inner;
 }
 
-const QPixmap &PictureBox::drawnPicture(qreal ratio)
+QPixmap PictureBox::drawnPicture(qreal ratio) const
 {
-    if (ratio == 1)
+    if (ratio == 1 || !m_asset)
         return picture();
-    if (m_asset && (m_drawn.isNull() || m_drawnRatio != ratio)) {
-        m_drawn = Pictures::forDevicePixelRatio(m_asset, ratio);
-        m_drawnRatio = ratio;
-    }
-    return m_drawn;
+    return Pictures::forDevicePixelRatio(m_asset, ratio); // decoded once, shared by every box
 }
 
 // The style draws the frame's lines one device pixel wide whatever the scale, which would leave
@@ -80,7 +76,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
     const QRect inside = contentsRect();
     painter.setClipRect(inside);
     painter.fillRect(inside, Qt::white);
-    const QPixmap &shown = drawnPicture(ratio);
+    const QPixmap shown = drawnPicture(ratio);
     if (!shown.isNull())
         painter.drawPixmap(inside.topLeft(), shown);
 }

@@ -28,12 +28,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    const QPixmap &drawnPicture(qreal ratio);
+    QPixmap drawnPicture(qreal ratio) const;
     void paintFrameEnlarged(QPainter &painter);
 
     const char *m_asset = nullptr;
     mutable QPixmap m_picture;
-    QPixmap m_drawn;
-    qreal m_drawnRatio = 0;
     QWidget *m_inner = nullptr;
 };

@@ -1,4 +1,3 @@
-#include "japanesefont.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -12,9 +11,11 @@ int main(int argc, char *argv[])
     Startup::endConnecting();
 
     MainWindow::describeApplication();
-    warnIfNoJapaneseFont();
+    Startup::provideJapaneseFont();
     MainWindow window;
     window.show();
+#ifndef Q_OS_WIN
     Startup::quitWhenDestroyedFromOutside(&window);
+#endif
     return QApplication::exec();
 }

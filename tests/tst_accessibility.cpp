@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology finds in the window: names and roles of the controls, captions that
 // stay current, presses that arrive through the accessibility interface, and the keyboard.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a dense screen (QT_SCALE_FACTOR, 2 unless the environment says otherwise): every
 // picture keeps its natural size in window units and is still cut at its box's edge, at 2 it is
 // the 2x rendering pixel for pixel, the stage's frame is painted all round and the back button's

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and ending the real program as a user would, at the edges: a display or platform that
 // cannot be reached, an unusable scale factor, no Japanese font, the window destroyed by another
 // X client. Each case names its cause in plain words on standard error.

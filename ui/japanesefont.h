@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Says on standard error, in one line, which package to install when no installed font can show

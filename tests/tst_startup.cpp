@@ -153,6 +153,7 @@ private slots:
     void cannotStart();
     void unusableScaleFactor_data();
     void unusableScaleFactor();
+    void noJapaneseFont_data();
     void noJapaneseFont();
     void windowDestroyedFromOutside();
     void opensOnTheScreen_data();
@@ -233,31 +234,46 @@ void StartupTest::unusableScaleFactor()
     QCOMPARE(run.lines, expected);
 }
 
-// With fonts but none for Japanese, one line names the package, and the program still runs.
+void StartupTest::noJapaneseFont_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("latinFontsOnly");
+    QTest::addColumn<bool>("advised");
+    QTest::newRow("fonts, none for Japanese") << QStringLiteral("offscreen") << true << true;
+    QTest::newRow("the system's fonts") << QStringLiteral("offscreen") << false << false;
+    // Qt's "minimal" platform loads no fonts at all unless asked to.
+    QTest::newRow("a platform that loads no fonts") << QStringLiteral("minimal") << false << false;
+    QTest::newRow("that platform loading fonts, none for Japanese") << QStringLiteral("minimal:enable_fonts") << true << true;
+    QTest::newRow("that platform loading the system's fonts") << QStringLiteral("minimal:enable_fonts") << false << false;
+}
+
+// Where the platform offers fonts but none for Japanese, one line names the package, and the
+// program still runs; otherwise nothing is said.
 void StartupTest::noJapaneseFont()
 {
+    QFETCH(QString, platform);
+    QFETCH(bool, latinFontsOnly);
+    QFETCH(bool, advised);
+    QMap<QString, QString> set{{QStringLiteral("QT_QPA_PLATFORM"), platform}};
     QTemporaryDir dir;
-    const QString latinFonts = QStringLiteral("/usr/share/fonts/truetype/dejavu");
-    if (!QDir(latinFonts).exists())
-        QSKIP("needs the DejaVu fonts as the only fonts offered");
-    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
-                     .arg(latinFonts, dir.filePath(QStringLiteral("cache")))
-                     .toUtf8());
-    config.close();
+    if (latinFontsOnly) {
+        const QString latinFonts = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+        if (!QDir(latinFonts).exists())
+            QSKIP("needs the DejaVu fonts as the only fonts offered");
+        QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                         .arg(latinFonts, dir.filePath(QStringLiteral("cache")))
+                         .toUtf8());
+        config.close();
+        set.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    }
     const QString advice = QStringLiteral("shisoku-keisan: no installed font can show Japanese, so the captions show as "
                                           "boxes; install the package fonts-ipafont-gothic.");
 
-    const Run without = runProgram({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
-                                    {QStringLiteral("FONTCONFIG_FILE"), config.fileName()}},
-                                   {}, 2500);
-    QVERIFY2(!without.finished, "the program ended by itself");
-    QCOMPARE(without.lines, QStringList{advice});
-
-    const Run with = runProgram({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}, {}, 1500);
-    QVERIFY(!with.finished);
-    QCOMPARE(with.lines, QStringList{});
+    const Run run = runProgram(set, {}, latinFontsOnly ? 2500 : 1500); // a fresh font cache takes longer
+    QVERIFY2(!run.finished, "the program ended by itself");
+    QCOMPARE(run.lines, advised ? QStringList{advice} : QStringList{});
 }
 
 // Another X client destroys the window: the program ends at once, successfully.

@@ -8,7 +8,8 @@
 
 void warnIfNoJapaneseFont()
 {
-    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
+    // A platform that loads no fonts at all (Qt's "minimal") says nothing about what is installed.
+    if (QFontDatabase::families().isEmpty() || !QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
         return;
     std::fputs("shisoku-keisan: no installed font can show Japanese, so the captions show as boxes; "
                "install the package fonts-ipafont-gothic.\n",

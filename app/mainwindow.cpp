@@ -1,12 +1,16 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 
 #include "form.h"
 #include "formdefinition.h"
 #include "pictures.h"
 #include "randomsource.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QShowEvent>
 
 MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
     : QWidget(parent)
@@ -60,6 +64,17 @@ void MainWindow::describeApplication()
 QPoint MainWindow::openingPosition() const
 {
     return {m_form->toPixels(FormDefinition::ClientLeft), m_form->toPixels(FormDefinition::ClientTop)};
+}
+
+// The show event comes once the native window exists, so its frame is known where the platform
+// tells it, and before the window reaches the screen, so the move is never seen.
+void MainWindow::showEvent(QShowEvent *event)
+{
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        WindowPlacement::keepOnScreen(this);
+    }
+    QWidget::showEvent(event);
 }
 
 // Puts the freshly created window into its first state: the operation menu, random operands,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "announcer.h"
@@ -39,8 +41,12 @@ public:
     // Names the program to the desktop, once, before the window is created.
     static void describeApplication();
 
-    // Screen position of the client area's top-left corner when the window opens.
+    // Screen position of the client area's top-left corner when the window opens, unless that
+    // would leave part of the window off the screen.
     QPoint openingPosition() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void load();
@@ -57,4 +63,5 @@ private:
     TimedTest m_timedTest;
     IntroAnimation m_intro;
     Announcer *m_announcer;
+    bool m_placed = false;
 };

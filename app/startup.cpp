@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
 #include "japanesefont.h"
 #include "startupplatform.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -101,6 +104,7 @@ void Startup::endConnecting()
 void Startup::provideJapaneseFont()
 {
     Platform::addShippedFont();
-    if (!hasJapaneseFont())
+    // A platform that loads no fonts at all (Qt's "minimal") says nothing about what is installed.
+    if (!QFontDatabase::families().isEmpty() && !hasJapaneseFont())
         Platform::tellNoJapaneseFont();
 }

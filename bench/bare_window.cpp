@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up time and memory: an empty Qt Widgets window with the client size of
 // 四則計算, timed by the same probe as the real window.
 

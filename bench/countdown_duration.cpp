@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a timed test really lasts: builds the window offscreen, earns the test button with 21
 // right answers, presses it and measures the time until the countdown disappears (31 ticks of
 // Timer2, about 31 s). Prints the duration in seconds and how far each tick fell from its whole

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run time of every press handler and of both tick handlers of the real window, offscreen.
 // A press is timed around the button's click(), so it includes Qt's clicked signal and the form's
 // dispatch; a tick around the tick handler. Whatever brings the board into position for the next

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How often a program wakes up while nobody touches it:
 //
 //   idle_wakeups NAME TARGET_PER_S SECONDS SETTLE_S PROGRAM [ARGS...]

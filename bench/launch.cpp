@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Launches programs as a user would and measures them from outside:
 //
 //   launch startup RUNS LINGER_MS PROGRAM YARDSTICK [NAME [SUFFIX]]

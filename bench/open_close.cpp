@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the real window as app/main.cpp does, lets the event loop run for a while (1.5 s by
 // default, or the milliseconds given as the first argument) and closes it: the whole life of a
 // short session, for tools/valgrind-startup.

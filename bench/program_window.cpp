@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window started as app/main.cpp starts it, with the first-paint probe attached.
 
 #include "firstpaint.h"

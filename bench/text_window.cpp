@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second yardstick: the bare window plus one label in the program's caption font. Showing any
 // Japanese text at all loads fontconfig's configuration, the font file, FreeType and HarfBuzz,
 // which the bare window never does; this separates that fixed price from the program's own cost.

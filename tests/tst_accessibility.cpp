@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology finds in the window: names and roles of the controls, captions that
 // stay current, presses that arrive through the accessibility interface, and the keyboard.
 
@@ -99,6 +101,9 @@ void enter(ScriptedWindow &w, Scene scene)
         return w.press(Control::Command2, 0);
     }
 }
+
+// Buttons clicked one after another, each as a control and its member index.
+using Presses = QList<std::pair<Control, int>>;
 
 } // namespace
 
@@ -355,34 +360,68 @@ void AccessibilityTest::hiddenButtonIgnoresAssistivePress_data()
     QTest::addColumn<Scene>("scene");
     QTest::addColumn<Control>("control");
     QTest::addColumn<int>("index");
+    QTest::addColumn<Presses>("between"); // clicked after the press is made, before Qt delivers it
+    QTest::addColumn<bool>("shownWhenMade");
+    QTest::addColumn<bool>("shownWhenDelivered");
     // Each hidden button would change the drill if its handler ran.
-    QTest::newRow("answer key 12 during 3 x 4") << Scene::Multiplication << Control::Command1 << 12;
-    QTest::newRow("answer key 12 in the menu") << Scene::Menu << Control::Command1 << 12;
-    QTest::newRow("test button after 21 right") << Scene::TwentyOneRight << Control::Command8 << 0;
-    QTest::newRow("subtraction menu during 7 + 5") << Scene::Addition << Control::command3 << 1;
-    QTest::newRow("tens key 1 during 7 + 5") << Scene::Addition << Control::Command6 << 1;
-    QTest::newRow("ones key 2 during 7 + 5") << Scene::Addition << Control::Command7 << 2;
+    QTest::newRow("answer key 12 during 3 x 4") << Scene::Multiplication << Control::Command1 << 12 << Presses{} << false << false;
+    QTest::newRow("answer key 12 in the menu") << Scene::Menu << Control::Command1 << 12 << Presses{} << false << false;
+    QTest::newRow("test button after 21 right") << Scene::TwentyOneRight << Control::Command8 << 0 << Presses{} << false << false;
+    QTest::newRow("subtraction menu during 7 + 5") << Scene::Addition << Control::command3 << 1 << Presses{} << false << false;
+    QTest::newRow("tens key 1 during 7 + 5") << Scene::Addition << Control::Command6 << 1 << Presses{} << false << false;
+    QTest::newRow("ones key 2 during 7 + 5") << Scene::Addition << Control::Command7 << 2 << Presses{} << false << false;
+    // Qt delivers an assistive press some 100 ms after it is made; a click in between changes
+    // which keys are shown. The press counts only if its key was shown at both moments.
+    QTest::newRow("answer key 4 in the menu, shown by たし算 before delivery")
+        << Scene::Menu << Control::Command1 << 4 << Presses{{Control::command3, 0}} << false << true;
+    QTest::newRow("test button after 21 right, shown by つぎのもんだい before delivery")
+        << Scene::TwentyOneRight << Control::Command8 << 0 << Presses{{Control::Command2, 0}} << false << true;
+    QTest::newRow("tens key 1 during 7 + 5, shown by the back button and かけ算 before delivery")
+        << Scene::Addition << Control::Command6 << 1 << Presses{{Control::Command4, 0}, {Control::command3, 2}} << false << true;
+    QTest::newRow("answer key 12 during 7 + 5, hidden by the back button before delivery")
+        << Scene::Addition << Control::Command1 << 12 << Presses{{Control::Command4, 0}} << true << false;
+    QTest::newRow("subtraction menu, hidden by たし算 before delivery")
+        << Scene::Menu << Control::command3 << 1 << Presses{{Control::command3, 0}} << true << false;
+    QTest::newRow("answer key 12 during 7 + 5, hidden and shown again before delivery")
+        << Scene::Addition << Control::Command1 << 12 << Presses{{Control::Command4, 0}, {Control::command3, 0}} << true << true;
 }
 
+// A press through the accessibility interface on a button that was hidden when the press was
+// made, or when it arrived, or in between, reaches the button and changes nothing.
 void AccessibilityTest::hiddenButtonIgnoresAssistivePress()
 {
     QFETCH(Scene, scene);
     QFETCH(Control, control);
     QFETCH(int, index);
+    QFETCH(Presses, between);
+    QFETCH(bool, shownWhenMade);
+    QFETCH(bool, shownWhenDelivered);
     ScriptedWindow w;
-    w.window->introTimer().stop(); // only the press may change the board while we wait for it
+    w.window->introTimer().stop(); // only the presses may change the board while we wait
     enter(w, scene);
     auto *button = qobject_cast<QPushButton *>(w.form().widget(control, index));
-    QVERIFY(!w.form().isShown(control, index));
-    const QStringList shownBefore = shownControls(w.form());
-    const DrillState stateBefore = w.state();
+    QCOMPARE(w.form().isShown(control, index), shownWhenMade);
     QSignalSpy clicks(button, &QAbstractButton::clicked);
 
     assistivePress(button);
+    for (const auto &[clicked, member] : between) {
+        if (clicked == Control::command3 || clicked == Control::Command2) { // poses 7 + 8, or 7 x 8
+            w.willDraw(8, 10);
+            w.willDraw(7, 10);
+        }
+        w.press(clicked, member);
+    }
+    QCOMPARE(clicks.count(), 0); // the press is still on its way
+    QCOMPARE(w.form().isShown(control, index), shownWhenDelivered);
+    const QStringList shownBefore = shownControls(w.form());
+    const DrillState stateBefore = w.state();
+    const bool testRunning = w.window->countdownTimer().isActive();
+
     QTRY_COMPARE(clicks.count(), 1); // the press reached the button...
     QCOMPARE(shownControls(w.form()), shownBefore); // ...and changed nothing
     QCOMPARE(w.state(), stateBefore);
-    QVERIFY(!w.window->countdownTimer().isActive());
+    QCOMPARE(w.window->countdownTimer().isActive(), testRunning);
+    QVERIFY(w.script.isEmpty());
     QCOMPARE(w.random->exhausted, 0);
 }
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader hears without asking: the notifications the window shows after a press or
 // a tick, as the accessibility layer sends them, and what it finds when it reads the whole window.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the picture files in assets/: the byte layout of every GIF, what
 // each picture shows, and the program icon.
 

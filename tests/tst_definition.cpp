@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the window against a transcription of the layout made by hand: position and
 // size in twips, container, caption character for character, font, text and background colour,
 // frame, picture, and the tab index that orders focus and stacking. A one-twip slip in any of the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The practice drill as the learner meets it: posing problems of the four operations, judging
 // answers, counting them, the score labels, moving between the menu and a drill, the test
 // unlock, the operand selector, the 16-bit limits and the clock-seeded random source.

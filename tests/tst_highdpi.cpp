@@ -1,7 +1,9 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a dense screen (QT_SCALE_FACTOR, 2 unless the environment says otherwise): every
 // picture keeps its natural size in window units and is still cut at its box's edge, at 2 it is
-// the 2x rendering pixel for pixel, the stage's frame is painted all round and the back button's
-// caption fits its face.
+// the 2x rendering pixel for pixel, between whole ratios the larger rendering reduced, the stage's
+// frame is painted all round and the back button's caption fits its face.
 
 #include "testsupport.h"
 
@@ -55,6 +57,8 @@ private slots:
     void pictureKeepsItsNaturalSize();
     void twoDevicePixelsShowTheTwoTimesRendering_data();
     void twoDevicePixelsShowTheTwoTimesRendering();
+    void fractionalRatioShowsTheLargerRenderingReduced_data();
+    void fractionalRatioShowsTheLargerRenderingReduced();
     void stageFramePaintedAllRound();
     void backButtonCaptionFitsItsFace();
 
@@ -151,6 +155,74 @@ void HighDpiTest::twoDevicePixelsShowTheTwoTimesRendering()
                                      .arg(x).arg(y).arg(QColor(shown.pixel(x, y)).name(), QColor(expected).name())));
         }
     }
+}
+
+void HighDpiTest::fractionalRatioShowsTheLargerRenderingReduced_data()
+{
+    twoDevicePixelsShowTheTwoTimesRendering_data();
+}
+
+// Between the drawn renderings (at 1.25 or 1.5, say) each device pixel is a pixel of the next
+// larger rendering reduced smoothly to the box's scale, to within a small tolerance; the 1x
+// picture enlarged instead is blurred, and differs by far more at every edge.
+void HighDpiTest::fractionalRatioShowsTheLargerRenderingReduced()
+{
+    if (qFuzzyCompare(m_ratio, std::round(m_ratio)) || m_ratio > 3)
+        QSKIP("only at a device pixel ratio between whole ones, up to 3");
+    QFETCH(Control, control);
+    QFETCH(int, index);
+    QFETCH(QString, assetName);
+    ScriptedWindow w;
+    w.form().show(control, index);
+    auto *box = qobject_cast<PictureBox *>(w.form().widget(control, index));
+    QVERIFY(box);
+    const QByteArray name = assetName.toLatin1();
+    const QSize natural = Pictures::get(name.constData()).size();
+    const QImage larger = Pictures::rendering(name.constData(), int(std::ceil(m_ratio))).toImage();
+    const QImage expected = larger.convertToFormat(QImage::Format_RGB32)
+                                .scaled((QSizeF(natural) * m_ratio).toSize(), Qt::IgnoreAspectRatio,
+                                        Qt::SmoothTransformation);
+
+    const QImage shown = rendered(box);
+    const QRect inside = box->contentsRect();
+    // the device pixels that lie wholly inside the box's inner area
+    const QRect device(QPoint(int(std::ceil(inside.left() * m_ratio)), int(std::ceil(inside.top() * m_ratio))),
+                       QPoint(int(std::floor((inside.right() + 1) * m_ratio)) - 1,
+                              int(std::floor((inside.bottom() + 1) * m_ratio)) - 1));
+    // The picture starts at the inner corner; where that falls between device pixels the painter
+    // puts it on either neighbour.
+    const QPointF corner = QPointF(inside.topLeft()) * m_ratio;
+    QList<QPoint> origins;
+    for (int x : {int(std::floor(corner.x())), int(std::ceil(corner.x()))})
+        for (int y : {int(std::floor(corner.y())), int(std::ceil(corner.y()))})
+            if (!origins.contains(QPoint(x, y)))
+                origins << QPoint(x, y);
+
+    constexpr int Tolerance = 24; // of 255, in each channel
+    QString closest;
+    qsizetype fewestOff = -1;
+    for (const QPoint &origin : std::as_const(origins)) {
+        qsizetype off = 0;
+        QString first;
+        for (int y = device.top(); y <= device.bottom(); ++y) {
+            for (int x = device.left(); x <= device.right(); ++x) {
+                const QPoint p(x - origin.x(), y - origin.y());
+                const QRgb want = expected.rect().contains(p) ? expected.pixel(p) : qRgb(255, 255, 255);
+                const QRgb got = shown.pixel(x, y);
+                const int difference = std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                                                 std::abs(qBlue(got) - qBlue(want))});
+                if (difference > Tolerance && off++ == 0)
+                    first = QStringLiteral("device pixel (%1, %2) is %3, expected %4")
+                                .arg(x).arg(y).arg(QColor(got).name(), QColor(want).name());
+            }
+        }
+        if (fewestOff < 0 || off < fewestOff) {
+            fewestOff = off;
+            closest = QStringLiteral("%1 of %2 device pixels differ by more than %3; the first: %4")
+                          .arg(off).arg(qsizetype(device.width()) * device.height()).arg(Tolerance).arg(first);
+        }
+    }
+    QVERIFY2(fewestOff == 0, qPrintable(closest));
 }
 
 // The stage claims to paint every pixel of its area, the frame included: drawn over a colour that

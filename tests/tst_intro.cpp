@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The opening animation: the frame course tick by tick (ticks delivered by hand), replays after
 // a board reset, and the real 100 ms timer, which stops once the stage is gone.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures as the window shows them: each box holds its asset at natural size from the inner
 // top-left corner, cut at the box's edges and white beyond the picture.
 

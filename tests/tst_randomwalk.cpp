@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random walk over the real window: presses of whatever buttons are shown and ticks of both
 // timers, in random order, with every invariant of the drill checked after every single event.
 //

@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starting and ending the real program as a user would, at the edges: a display or platform that
 // cannot be reached, an unusable scale factor, no Japanese font, the window destroyed by another
 // X client. Each case names its cause in plain words on standard error, and on Windows, where a
-// program started from Explorer has no console, also in a message box.
+// program started from Explorer has no console, also in a message box. And where the window
+// opens on a real X server at several scales.
+
+#include "formdefinition.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -124,6 +129,98 @@ Run runProgram(const QMap<QString, QString> &set, const QStringList &arguments =
     return run;
 }
 
+#ifndef Q_OS_WIN
+// A private X server with one 1280 x 1024 screen and no window manager or panels, and the
+// program started on it; both end with the test.
+class OnXServer
+{
+public:
+    OnXServer() = default;
+    OnXServer(const OnXServer &) = delete;
+    OnXServer &operator=(const OnXServer &) = delete;
+    ~OnXServer()
+    {
+        m_program.kill();
+        m_program.waitForFinished();
+        m_server.kill();
+        m_server.waitForFinished();
+    }
+
+    static QString xdotool() { return QStandardPaths::findExecutable(QStringLiteral("xdotool")); }
+    static bool available() { return !QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty() && !xdotool().isEmpty(); }
+
+    // Starts the server and the program with `set` added to its environment; returns the id of
+    // the program's window once it is mapped, or an empty string.
+    QString start(const QMap<QString, QString> &set = {})
+    {
+        if (!m_displayFile.open())
+            return {};
+        m_server.setStandardOutputFile(m_displayFile.fileName());
+        // -displayfd picks a free display and writes its number to our file.
+        m_server.start(QStandardPaths::findExecutable(QStringLiteral("Xvfb")),
+                       {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("1280x1024x24")});
+        if (!m_server.waitForStarted())
+            return {};
+        for (int attempt = 0; attempt < 100 && m_displayFile.size() == 0; ++attempt)
+            QTest::qWait(100);
+        const QString display = u':' + QString::fromLatin1(m_displayFile.readAll().trimmed());
+
+        m_environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY"})
+            m_environment.remove(QString::fromLatin1(name));
+        m_environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcessEnvironment programEnvironment = m_environment;
+        for (auto it = set.begin(); it != set.end(); ++it)
+            programEnvironment.insert(it.key(), it.value());
+        m_program.setProcessEnvironment(programEnvironment);
+        m_program.start(QStringLiteral(SHISOKU_PROGRAM), {});
+        if (!m_program.waitForStarted())
+            return {};
+
+        // The window with the program's title, once it is mapped.
+        QString window;
+        for (int attempt = 0; attempt < 100 && window.isEmpty(); ++attempt) {
+            window = xdotoolSays({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                  QStringLiteral("Ver.4")})
+                         .section(u'\n', 0, 0);
+            if (window.isEmpty())
+                QTest::qWait(100);
+        }
+        return window;
+    }
+
+    QString xdotoolSays(const QStringList &arguments) const
+    {
+        QProcess tool;
+        tool.setProcessEnvironment(m_environment);
+        tool.start(xdotool(), arguments);
+        tool.waitForFinished();
+        return QString::fromLatin1(tool.readAllStandardOutput());
+    }
+
+    // The window's place and size on the screen, in the screen's pixels.
+    QRect geometry(const QString &window) const
+    {
+        QMap<QString, int> values;
+        for (const QString &line : xdotoolSays({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                       .split(u'\n', Qt::SkipEmptyParts))
+            values.insert(line.section(u'=', 0, 0), line.section(u'=', 1).toInt());
+        return {values.value(QStringLiteral("X")), values.value(QStringLiteral("Y")),
+                values.value(QStringLiteral("WIDTH")), values.value(QStringLiteral("HEIGHT"))};
+    }
+
+    QProcess &program() { return m_program; }
+
+private:
+    QTemporaryFile m_displayFile;
+    QProcess m_server;
+    QProcess m_program;
+    QProcessEnvironment m_environment;
+};
+#endif
+
 } // namespace
 
 class StartupTest : public QObject
@@ -135,9 +232,14 @@ private slots:
     void cannotStart();
     void unusableScaleFactor_data();
     void unusableScaleFactor();
+#ifndef Q_OS_WIN
+    void noJapaneseFont_data();
+#endif
     void noJapaneseFont();
 #ifndef Q_OS_WIN
     void windowDestroyedFromOutside();
+    void opensOnTheScreen_data();
+    void opensOnTheScreen();
 #endif
 };
 
@@ -192,7 +294,8 @@ void StartupTest::cannotStart()
     QVERIFY2(kept, qPrintable(run.lines.join(u'\n')));
     QVERIFY2(!run.lines.join(u'\n').contains(QStringLiteral("Reinstalling")), qPrintable(run.lines.join(u'\n')));
 #ifdef Q_OS_WIN
-    // The same in one message box, in Japanese and English, in terms of the program's folder.
+    // The same in one message box, in Japanese and English, in terms of the program's folder;
+    // Qt's own box, which advises reinstalling, is not shown.
     QVERIFY2(run.boxes.size() == 1, qPrintable(describe(run.boxes)));
     const MessageBoxText &box = run.boxes.first();
     QCOMPARE(box.title, QString::fromUtf8("四則計算"));
@@ -234,31 +337,47 @@ void StartupTest::unusableScaleFactor()
 }
 
 #ifndef Q_OS_WIN
-// With fonts but none for Japanese, one line names the package, and the program still runs.
+// Linux: fonts come through fontconfig, and the advice names the Debian package.
+void StartupTest::noJapaneseFont_data()
+{
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<bool>("latinFontsOnly");
+    QTest::addColumn<bool>("advised");
+    QTest::newRow("fonts, none for Japanese") << QStringLiteral("offscreen") << true << true;
+    QTest::newRow("the system's fonts") << QStringLiteral("offscreen") << false << false;
+    // Qt's "minimal" platform loads no fonts at all unless asked to.
+    QTest::newRow("a platform that loads no fonts") << QStringLiteral("minimal") << false << false;
+    QTest::newRow("that platform loading fonts, none for Japanese") << QStringLiteral("minimal:enable_fonts") << true << true;
+    QTest::newRow("that platform loading the system's fonts") << QStringLiteral("minimal:enable_fonts") << false << false;
+}
+
+// Where the platform offers fonts but none for Japanese, one line names the package, and the
+// program still runs; otherwise nothing is said.
 void StartupTest::noJapaneseFont()
 {
+    QFETCH(QString, platform);
+    QFETCH(bool, latinFontsOnly);
+    QFETCH(bool, advised);
+    QMap<QString, QString> set{{QStringLiteral("QT_QPA_PLATFORM"), platform}};
     QTemporaryDir dir;
-    const QString latinFonts = QStringLiteral("/usr/share/fonts/truetype/dejavu");
-    if (!QDir(latinFonts).exists())
-        QSKIP("needs the DejaVu fonts as the only fonts offered");
-    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
-    QVERIFY(config.open(QIODevice::WriteOnly));
-    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
-                     .arg(latinFonts, dir.filePath(QStringLiteral("cache")))
-                     .toUtf8());
-    config.close();
+    if (latinFontsOnly) {
+        const QString latinFonts = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+        if (!QDir(latinFonts).exists())
+            QSKIP("needs the DejaVu fonts as the only fonts offered");
+        QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                         .arg(latinFonts, dir.filePath(QStringLiteral("cache")))
+                         .toUtf8());
+        config.close();
+        set.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    }
     const QString advice = QStringLiteral("shisoku-keisan: no installed font can show Japanese, so the captions show as "
                                           "boxes; install the package fonts-ipafont-gothic.");
 
-    const Run without = runProgram({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
-                                    {QStringLiteral("FONTCONFIG_FILE"), config.fileName()}},
-                                   {}, 2500);
-    QVERIFY2(!without.finished, "the program ended by itself");
-    QCOMPARE(without.lines, QStringList{advice});
-
-    const Run with = runProgram({{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}}, {}, 1500);
-    QVERIFY(!with.finished);
-    QCOMPARE(with.lines, QStringList{});
+    const Run run = runProgram(set, {}, latinFontsOnly ? 2500 : 1500); // a fresh font cache takes longer
+    QVERIFY2(!run.finished, "the program ended by itself");
+    QCOMPARE(run.lines, advised ? QStringList{advice} : QStringList{});
 }
 #else
 // On a Windows without the requested face and without any Japanese font (here: only Latin fonts
@@ -297,60 +416,59 @@ void StartupTest::noJapaneseFont()
 }
 #endif
 
+#ifndef Q_OS_WIN
 // Another X client destroys the window: the program ends at once, successfully.
 // X11 only: on Windows no other program can destroy a window (DestroyWindow works only in the
 // window's own thread), so there is nothing to watch for.
-#ifndef Q_OS_WIN
 void StartupTest::windowDestroyedFromOutside()
 {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xvfb.isEmpty() || xdotool.isEmpty())
+    if (!OnXServer::available())
         QSKIP("needs Xvfb and xdotool (Debian packages xvfb, xdotool)");
-    QTemporaryFile displayFile;
-    QVERIFY(displayFile.open());
-    QProcess server;
-    server.setStandardOutputFile(displayFile.fileName());
-    // -displayfd picks a free display and writes its number to our file.
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("1280x1024x24")});
-    QVERIFY(server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(displayFile.size() > 0, 10000);
-    const QString display = u':' + QString::fromLatin1(displayFile.readAll().trimmed());
-    const auto stopServer = qScopeGuard([&] { server.kill(); server.waitForFinished(); });
-
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.insert(QStringLiteral("DISPLAY"), display);
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(SHISOKU_PROGRAM), {});
-    QVERIFY(program.waitForStarted());
-    const auto stopProgram = qScopeGuard([&] { program.kill(); program.waitForFinished(); });
-
-    // The window with the program's title, once it is mapped.
-    QString window;
-    for (int attempt = 0; attempt < 100 && window.isEmpty(); ++attempt) {
-        QProcess search;
-        search.setProcessEnvironment(environment);
-        search.start(xdotool, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                               QStringLiteral("Ver.4")});
-        search.waitForFinished();
-        window = QString::fromLatin1(search.readAllStandardOutput()).section(u'\n', 0, 0);
-        if (window.isEmpty())
-            QTest::qWait(100);
-    }
+    OnXServer x;
+    const QString window = x.start();
     QVERIFY2(!window.isEmpty(), "the window never appeared");
-    QCOMPARE(program.state(), QProcess::Running);
+    QCOMPARE(x.program().state(), QProcess::Running);
 
-    QProcess close;
-    close.setProcessEnvironment(environment);
-    close.start(xdotool, {QStringLiteral("windowclose"), window});
-    QVERIFY(close.waitForFinished());
-    QVERIFY2(program.waitForFinished(5000), "the program outlived its window");
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    x.xdotoolSays({QStringLiteral("windowclose"), window});
+    QVERIFY2(x.program().waitForFinished(5000), "the program outlived its window");
+    QCOMPARE(x.program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(x.program().exitCode(), 0);
+}
+
+// X11 only: measured through xdotool on a private X server. The Windows build's window is
+// measured on Wine's display by tools/windows/check-window.
+void StartupTest::opensOnTheScreen_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<QRect>("geometry"); // in the screen's pixels
+    QTest::newRow("scale 1, where it always opened") << QStringLiteral("1") << QRect(175, 157, 679, 446);
+    QTest::newRow("scale 2, too wide and too low") << QStringLiteral("2") << QRect(0, 132, 1358, 892);
+    QTest::newRow("scale 3, too wide and too high") << QStringLiteral("3") << QRect(0, 0, 2037, 1338);
+}
+
+// On a 1280 x 1024 screen without panels the window opens where it fits, moved only as far as
+// it must; where it is larger than the screen, from the top-left corner, with たし算 on the screen.
+void StartupTest::opensOnTheScreen()
+{
+    QFETCH(QString, scale);
+    QFETCH(QRect, geometry);
+    if (!OnXServer::available())
+        QSKIP("needs Xvfb and xdotool (Debian packages xvfb, xdotool)");
+    OnXServer x;
+    const QString window = x.start({{QStringLiteral("QT_SCALE_FACTOR"), scale}});
+    QVERIFY2(!window.isEmpty(), "the window never appeared");
+    QCOMPARE(x.geometry(window), geometry);
+
+    const auto rows = FormDefinition::rows();
+    const auto addition = std::find_if(rows.begin(), rows.end(), [](const ControlRow &row) {
+        return row.control == Control::command3 && row.index == int(Operation::Addition);
+    });
+    QVERIFY(addition != rows.end());
+    const qreal factor = scale.toDouble();
+    const QPointF centre = QPointF(geometry.topLeft())
+                           + QPointF(addition->left + addition->width / 2.0, addition->top + addition->height / 2.0) / 15 * factor;
+    QVERIFY2(QRectF(0, 0, 1280, 1024).contains(centre),
+             qPrintable(QStringLiteral("たし算 is centred at %1, %2").arg(centre.x()).arg(centre.y())));
 }
 #endif
 

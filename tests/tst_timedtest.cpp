@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timed test: unlocking it with real answers, the countdown, the rank title, and how the
 // drill's own buttons act while a test runs. Ticks of Timer2 are delivered by hand.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as a learner first sees it: size and title, button faces, the Japanese font,
 // stacking, tab order and the first state after loading. Every row of the layout is checked in
 // tst_definition.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the tools that work in a fresh minimal Debian 12 root (tools/fresh-debian-ci,
 # tools/check-package); sourced, not run. Such a tool starts with
 #   fresh_root_unshare "$0" "$@"

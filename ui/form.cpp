@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
 #include "accessibility.h"
@@ -93,8 +95,15 @@ void Form::build()
             button->setPalette(palette);
             const Control control = row->control;
             const int index = row->index;
-            connect(button, &QAbstractButton::clicked, this, [this, button, control, index] {
+            // An assistive press arrives about 100 ms after it is made (Qt animates it), and by
+            // then a click may have shown or hidden the button: a press counts only if the
+            // button was shown when it was made and has stayed shown until it arrives.
+            connect(button, &QAbstractButton::pressed, this, [this, button] {
                 if (!button->isHidden())
+                    m_pressedWhileShown.insert(button);
+            });
+            connect(button, &QAbstractButton::clicked, this, [this, button, control, index] {
+                if (m_pressedWhileShown.remove(button) && !button->isHidden())
                     emit pressed(control, index);
             });
             m_tabOrder.append(button);
@@ -152,6 +161,8 @@ void Form::setShown(Control control, int index, bool shown)
     QWidget *w = widget(control, index);
     if (shown)
         Accessibility::aboutToShow(w);
+    else
+        m_pressedWhileShown.remove(w);
     w->setVisible(shown);
     if (shown)
         Accessibility::shown(w);

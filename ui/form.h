@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "control.h"
 
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <array>
 #include <memory>
 
@@ -41,7 +44,8 @@ public:
 
 signals:
     // A shown button was pressed. Presses of hidden buttons (which only assistive technology
-    // can deliver) are dropped here, so no handler ever sees them.
+    // can deliver), and presses whose button was hidden at any moment between the press and its
+    // delivery, are dropped here, so no handler ever sees them.
     void pressed(Control control, int index);
 
 private:
@@ -51,5 +55,6 @@ private:
     std::unique_ptr<QStyle> m_classicStyle;
     std::array<QList<QWidget *>, ControlCount> m_controls;
     QList<QWidget *> m_tabOrder;
+    QSet<const QWidget *> m_pressedWhileShown; // buttons pressed while shown, not yet clicked
     qreal m_dpi = 96;
 };

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // shisoku-assetgen: draws every picture of the drill and writes them as the
 // files the program embeds, plus a contact sheet showing them all.
 //

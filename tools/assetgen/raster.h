@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Coverage masks and simple compositing used to build the pictures.
 //
 // Every shape is first turned into a coverage mask (0 = untouched,

@@ -43,6 +43,7 @@ BrandingText "${NAME} ${VERSION}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 
+!define MUI_WELCOMEPAGE_TEXT "$(WelcomeText)"
 !insertmacro MUI_PAGE_WELCOME
 ; The GPL asks for no consent to use the program, so the page goes on with Next.
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "$(LicenseBottom)"
@@ -61,10 +62,12 @@ BrandingText "${NAME} ${VERSION}"
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "Japanese"
 
+LangString WelcomeText ${LANG_ENGLISH} "This installs ${NAME}, an arithmetic drill for young children, for this Windows account alone. No administrator password is needed.$\r$\n$\r$\nClick Next to continue."
+LangString WelcomeText ${LANG_JAPANESE} "小さな子どものための計算ドリル「${NAME}」を、この Windows アカウントだけにインストールします。管理者のパスワードは要りません。$\r$\n$\r$\n[次へ] を押して続けてください。"
 LangString LicenseBottom ${LANG_ENGLISH} "${NAME} is free software: you may use it, pass it on and change it under this licence. Nothing needs to be accepted to use it."
 LangString LicenseBottom ${LANG_JAPANESE} "${NAME}はフリーソフトウェアです。このライセンスのもとで、使うことも、人に渡すことも、変えることもできます。使うために同意することはありません。"
 LangString SectionProgram ${LANG_ENGLISH} "${NAME} and its Start menu shortcut"
-LangString SectionProgram ${LANG_JAPANESE} "${NAME}と、スタートメニューのショートカット"
+LangString SectionProgram ${LANG_JAPANESE} "${NAME}とスタートメニュー"
 LangString SectionDesktop ${LANG_ENGLISH} "A shortcut on the desktop"
 LangString SectionDesktop ${LANG_JAPANESE} "デスクトップのショートカット"
 LangString Running ${LANG_ENGLISH} "${NAME} is open. Choose OK to close it and go on, or Cancel to stop."

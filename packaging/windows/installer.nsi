@@ -11,7 +11,6 @@
 ;   ICON, LICENSE_FILE      the program's icon; the GPL text for the licence page
 ;   INSTALL_FILES           File commands for every file of the staged folder
 ;   UNINSTALL_FILES         Delete and RMDir commands for the same files and their folders
-;   INSTALLED_SIZE          in KiB, for the Apps entry
 
 Unicode true
 Target amd64-unicode
@@ -38,6 +37,7 @@ BrandingText "${NAME} ${VERSION}"
 !include MUI2.nsh
 !include LogicLib.nsh
 !include WinMessages.nsh
+!include FileFunc.nsh
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -166,7 +166,8 @@ Section "!$(SectionProgram)" SectionProgram
   WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
   WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
   WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
-  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" ${INSTALLED_SIZE}
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
   WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
 SectionEnd

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "japanesefont.h"
 #include "mainwindow.h"
 #include "startup.h"
 
@@ -14,9 +13,11 @@ int main(int argc, char *argv[])
     Startup::endConnecting();
 
     MainWindow::describeApplication();
-    warnIfNoJapaneseFont();
+    Startup::provideJapaneseFont();
     MainWindow window;
     window.show();
+#ifndef Q_OS_WIN
     Startup::quitWhenDestroyedFromOutside(&window);
+#endif
     return QApplication::exec();
 }

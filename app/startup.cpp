@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
-#include <QAbstractNativeEventFilter>
+#include "japanesefont.h"
+#include "startupplatform.h"
+
 #include <QApplication>
 #include <QList>
-#include <QRegularExpression>
 #include <QString>
-#include <QWidget>
+#include <QStringList>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,33 +29,6 @@ QList<HeldMessage> heldMessages;
 QString platformArgument;
 QString displayArgument;
 
-QString describeCause()
-{
-    // The xcb plugin says which display it tried; that is the one to name.
-    static const QRegularExpression noDisplay(QStringLiteral("could not connect to display ?(\\S*)"));
-    for (const HeldMessage &held : std::as_const(heldMessages)) {
-        const QRegularExpressionMatch match = noDisplay.match(held.text);
-        if (!match.hasMatch())
-            continue;
-        const QString tried = match.captured(1);
-        const QString environment = qEnvironmentVariable("DISPLAY");
-        QString where;
-        if (!displayArgument.isEmpty())
-            where = QStringLiteral("-display %1").arg(displayArgument);
-        else if (tried.isEmpty() && environment.isEmpty())
-            where = QStringLiteral("DISPLAY is not set");
-        else
-            where = QStringLiteral("DISPLAY is %1").arg(environment.isEmpty() ? tried : environment);
-        return QStringLiteral("no graphical display could be reached (%1)").arg(where);
-    }
-    QString platform = platformArgument;
-    if (platform.isEmpty())
-        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platform.isEmpty())
-        platform = QStringLiteral("xcb");
-    return QStringLiteral("the Qt platform plugin \"%1\" could not be started").arg(platform);
-}
-
 // Without a usable platform Qt would print its plugin messages and abort; name the cause first,
 // keep Qt's own lines beneath it, and exit with a failure status.
 void whileConnecting(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -63,12 +37,13 @@ void whileConnecting(QtMsgType type, const QMessageLogContext &, const QString &
         heldMessages.append({type, message});
         return;
     }
-    QByteArray text = QStringLiteral("%1: %2, so the window cannot be opened.\n")
-                          .arg(QLatin1String(Program), describeCause())
-                          .toLocal8Bit();
     QStringList qtLines;
     for (const HeldMessage &held : std::as_const(heldMessages))
         qtLines << held.text;
+    const QString cause = Startup::Platform::describeCause(qtLines, platformArgument, displayArgument);
+    QByteArray text = QStringLiteral("%1: %2, so the window cannot be opened.\n")
+                          .arg(QLatin1String(Program), cause)
+                          .toLocal8Bit();
     // Of the fatal text only the list of plugins helps; "reinstalling" would not.
     for (const QString &line : message.split(u'\n', Qt::SkipEmptyParts)) {
         if (line.startsWith(QLatin1String("Available platform plugins")))
@@ -77,6 +52,8 @@ void whileConnecting(QtMsgType type, const QMessageLogContext &, const QString &
     for (const QString &line : std::as_const(qtLines))
         text += ("  Qt: " + line.trimmed() + u'\n').toLocal8Bit();
     std::fputs(text.constData(), stderr);
+    std::fflush(stderr);
+    Startup::Platform::showCannotStart(cause, qtLines);
     std::_Exit(1);
 }
 
@@ -88,39 +65,6 @@ QString argumentAfter(int argc, char *argv[], const char *option)
     }
     return {};
 }
-
-// The X11 DestroyNotify event, as laid out on the wire.
-struct DestroyNotify {
-    quint8 responseType;
-    quint8 pad;
-    quint16 sequence;
-    quint32 event;
-    quint32 window;
-};
-constexpr quint8 DestroyNotifyType = 17;
-
-class DestroyWatch final : public QAbstractNativeEventFilter
-{
-public:
-    explicit DestroyWatch(QWidget *window)
-        : m_window(window)
-    {
-    }
-    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
-    {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto *event = static_cast<const DestroyNotify *>(message);
-        if ((event->responseType & 0x7f) != DestroyNotifyType || event->window != m_window->winId())
-            return false;
-        // The window is gone and cannot be given back; end as a close would, without touching it.
-        std::fflush(nullptr);
-        std::_Exit(0);
-    }
-
-private:
-    QWidget *m_window;
-};
 
 } // namespace
 
@@ -153,8 +97,9 @@ void Startup::endConnecting()
     heldMessages.clear();
 }
 
-void Startup::quitWhenDestroyedFromOutside(QWidget *window)
+void Startup::provideJapaneseFont()
 {
-    static DestroyWatch watch(window);
-    QCoreApplication::instance()->installNativeEventFilter(&watch);
+    Platform::addShippedFont();
+    if (!hasJapaneseFont())
+        Platform::tellNoJapaneseFont();
 }

@@ -19,6 +19,7 @@ struct Listener {
     QStringList heard;           // the names of the notifications shown, in order
     QList<QObject *> focusMoves; // the objects that got the focus, in order
     QList<QObject *> hidden;     // the controls told to be gone from the screen, in order
+    QStringList valueTexts;      // texts given as an object's new value, which UI Automation speaks
 
     Listener()
     {
@@ -46,9 +47,26 @@ struct Listener {
             current->focusMoves << event->object();
         if (event->type() == QAccessible::ObjectHide && event->object()->isWidgetType())
             current->hidden << event->object();
+        if (event->type() == QAccessible::ValueChanged) {
+            const QVariant value = static_cast<QAccessibleValueChangeEvent *>(event)->value();
+            if (value.typeId() == QMetaType::QString)
+                current->valueTexts << value.toString();
+        }
     }
     static inline Listener *current = nullptr;
 };
+
+// What Qt's UI Automation bridge turns into notification events for Narrator and NVDA: on Windows
+// every message, as a text value change of the notification; elsewhere nothing.
+QStringList spokenThroughUia(const QStringList &heard)
+{
+#ifdef Q_OS_WIN
+    return heard;
+#else
+    Q_UNUSED(heard);
+    return {};
+#endif
+}
 
 // Presses given as pairs of control and index.
 void pressAll(ScriptedWindow &w, const QList<int> &presses)
@@ -183,6 +201,7 @@ void AnnouncerTest::pressesAreHeard()
     Listener listener;
     pressAll(w, presses);
     QCOMPARE(listener.heard, heard);
+    QCOMPARE(listener.valueTexts, spokenThroughUia(heard));
     QCOMPARE(w.random->exhausted, 0);
     QVERIFY(w.script.isEmpty());
 }
@@ -224,6 +243,7 @@ void AnnouncerTest::testStartAndEndAreHeard()
     QVERIFY(!w.window->countdownTimer().isActive());
     QCOMPARE(listener.heard.size(), before + 1);
     QCOMPARE(listener.heard.last(), end);
+    QCOMPARE(listener.valueTexts, spokenThroughUia(listener.heard));
 }
 
 void AnnouncerTest::selectorIsHeard()

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QRect>
 #include <QString>
 #include <QtTest>
@@ -180,6 +181,25 @@ QString describe(const QRect &r)
     return QStringLiteral("columns %1-%2, rows %3-%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
 }
 
+// The program icon's drawing at any size: a large black 3 over columns 6-24 and rows 3-28 of the
+// 32-pixel grid, with a lime rim and the small coloured signs, on white.
+void checkIconDrawing(const QImage &img)
+{
+    const int size = img.width();
+    const double u = size / 32.0;
+    const QRect black = boundingBox(img, nearBlack);
+    const QRect three(QPoint(int(6 * u), int(3 * u)), QPoint(int(25 * u) - 1, int(29 * u) - 1));
+    QVERIFY2(closeTo(black, three, int(std::ceil(2 * u))), qPrintable(describe(black)));
+    auto present = [&img](const QColor &c, int tolerance) {
+        return !boundingBox(img, [&](QRgb p) { return nearColour(p, c, tolerance); }).isNull();
+    };
+    QVERIFY2(present(QColor(0x82, 0xF0, 0x24), 60), "no lime rim");
+    QVERIFY2(present(QColor(0xF0, 0x10, 0x10), 40), "no red sign");
+    QVERIFY2(present(QColor(0xFF, 0xD0, 0x00), 40), "no yellow sign");
+    QVERIFY2(present(QColor(0x10, 0x30, 0xF0), 40), "no blue sign");
+    QVERIFY(isWhite(img.pixel(0, 0)));
+}
+
 QRect cols(int left, int right, int top, int bottom)
 {
     return QRect(QPoint(left, top), QPoint(right, bottom));
@@ -203,6 +223,8 @@ private slots:
     void introStage();
     void nextBanner();
     void iconFile();
+    void iconEntry_data();
+    void iconEntry();
     void iconPngs_data();
     void iconPngs();
     void denseRenderings_data();
@@ -407,45 +429,93 @@ void TestAssetFiles::nextBanner()
     QVERIFY2(closeTo(drawn, cols(19, 392, 28, 54), 3), qPrintable(describe(drawn)));
 }
 
+// The icon sizes in appIcon.ico, in file order: the sizes Windows shows, 256 stored as PNG.
+constexpr int IconSizes[] = {16, 24, 32, 48, 64, 256};
+constexpr int IconCount = int(std::size(IconSizes));
+
 void TestAssetFiles::iconFile()
 {
     const QByteArray b = readAsset(QStringLiteral("appIcon.ico"));
-    QVERIFY2(b.size() >= 22 + 40, "appIcon.ico is missing or too short");
+    QVERIFY2(b.size() >= 6 + 16 * IconCount, "appIcon.ico is missing or too short");
     QCOMPARE(u16(b, 0), 0);  // reserved
     QCOMPARE(u16(b, 2), 1);  // icon
-    QCOMPARE(u16(b, 4), 1);  // one image
-    QCOMPARE(int(std::uint8_t(b[6])), 32);
-    QCOMPARE(int(std::uint8_t(b[7])), 32);
-    QCOMPARE(u16(b, 12), 24);
-    const std::uint32_t bytesInRes = u32(b, 14), offset = u32(b, 18);
-    QCOMPARE(qsizetype(offset) + qsizetype(bytesInRes), b.size());
+    QCOMPARE(u16(b, 4), IconCount);
+    // The pictures follow the directory in its order, with no gap and nothing after them.
+    std::uint32_t next = 6 + 16 * IconCount;
+    for (int i = 0; i < IconCount; ++i) {
+        const qsizetype entry = 6 + 16 * i;
+        QCOMPARE(int(std::uint8_t(b[entry])), IconSizes[i] % 256);  // 0 stands for 256
+        QCOMPARE(int(std::uint8_t(b[entry + 1])), IconSizes[i] % 256);
+        QCOMPARE(u32(b, entry + 12), next);
+        next += u32(b, entry + 8);
+    }
+    QCOMPARE(qsizetype(next), b.size());
+}
 
-    const qsizetype h = offset;
-    QCOMPARE(u32(b, h), 40u);           // BITMAPINFOHEADER
-    QCOMPARE(u32(b, h + 4), 32u);       // width
-    QCOMPARE(u32(b, h + 8), 64u);       // colour bitmap and mask
-    QCOMPARE(u16(b, h + 14), 24);       // bits per pixel
-    QCOMPARE(u32(b, h + 16), 0u);       // uncompressed
-    const qsizetype mask = h + 40 + 32 * 32 * 3;
-    const qsizetype maskBytes = 32 * 4;
-    QCOMPARE(b.size(), mask + maskBytes);
-    for (qsizetype i = mask; i < mask + maskBytes; ++i)
-        QVERIFY2(b[i] == 0, qPrintable(QStringLiteral("mask byte %1 is not opaque").arg(i - mask)));
+void TestAssetFiles::iconEntry_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("sameAs");  // the PNG file of that size, where there is one
+    for (int i = 0; i < IconCount; ++i) {
+        const int size = IconSizes[i];
+        const QString png = size == 32 ? QStringLiteral("appIcon.png")
+            : (size == 64 || size == 256) ? QStringLiteral("appIcon-%1.png").arg(size) : QString();
+        QTest::addRow("%d", size) << i << size << png;
+    }
+}
 
-    const QImage ico = loadAsset(QStringLiteral("appIcon.ico"));
-    QCOMPARE(ico.size(), QSize(32, 32));
-    // The colour bitmap holds the same picture as appIcon.png.
-    const QImage png = loadAsset(QStringLiteral("appIcon.png"));
-    QCOMPARE(png.size(), QSize(32, 32));
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x)
-            QVERIFY2((ico.pixel(x, y) & 0xFFFFFF) == (png.pixel(x, y) & 0xFFFFFF),
-                     qPrintable(QStringLiteral("pixel (%1, %2) differs").arg(x).arg(y)));
-    // ... and the bitmap is stored bottom row first, blue-green-red.
-    const qsizetype bottomLeft = h + 40;
-    const QRgb c = ico.pixel(0, 31);
-    QCOMPARE(int(std::uint8_t(b[bottomLeft])), qBlue(c));
-    QCOMPARE(int(std::uint8_t(b[bottomLeft + 2])), qRed(c));
+void TestAssetFiles::iconEntry()
+{
+    QFETCH(int, index);
+    QFETCH(int, size);
+    QFETCH(QString, sameAs);
+    const QByteArray b = readAsset(QStringLiteral("appIcon.ico"));
+    QVERIFY(b.size() >= 6 + 16 * IconCount);
+    const qsizetype entry = 6 + 16 * index;
+    const qsizetype h = u32(b, entry + 12);
+    const QByteArray bytes = b.mid(h, u32(b, entry + 8));
+
+    if (size == 256) {
+        // Stored as PNG: exactly the theme's 256-pixel file.
+        QVERIFY(bytes.startsWith("\x89PNG\r\n\x1a\n"));
+        QCOMPARE(bytes, readAsset(sameAs));
+    } else {
+        QCOMPARE(u16(b, entry + 6), 24);  // bits per pixel in the directory
+        QCOMPARE(u32(b, h), 40u);              // BITMAPINFOHEADER
+        QCOMPARE(qsizetype(u32(b, h + 4)), qsizetype(size));
+        QCOMPARE(qsizetype(u32(b, h + 8)), qsizetype(2 * size));  // colour bitmap and mask
+        QCOMPARE(u16(b, h + 14), 24);
+        QCOMPARE(u32(b, h + 16), 0u);  // uncompressed
+        const qsizetype colourRow = (size * 3 + 3) / 4 * 4;
+        const qsizetype maskRow = (size + 31) / 32 * 4;
+        QCOMPARE(bytes.size(), 40 + (colourRow + maskRow) * size);
+        const QByteArray mask = bytes.right(maskRow * size);
+        QVERIFY2(mask.count('\0') == mask.size(), "the mask hides a pixel");
+    }
+
+    // As Windows reads it: the picture of this size, the same drawing as the PNG files.
+    QImageReader reader(assetPath(QStringLiteral("appIcon.ico")));
+    QVERIFY(reader.jumpToImage(index));
+    const QImage img = reader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(img.size(), QSize(size, size));
+    if (size != 256) {
+        // ... stored bottom row first, blue-green-red.
+        const qsizetype bottomLeft = h + 40;
+        const QRgb c = img.pixel(0, size - 1);
+        QCOMPARE(int(std::uint8_t(b[bottomLeft])), qBlue(c));
+        QCOMPARE(int(std::uint8_t(b[bottomLeft + 1])), qGreen(c));
+        QCOMPARE(int(std::uint8_t(b[bottomLeft + 2])), qRed(c));
+    }
+    if (!sameAs.isEmpty()) {
+        const QImage png = loadAsset(sameAs);
+        QCOMPARE(png.size(), img.size());
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                QVERIFY2((img.pixel(x, y) & 0xFFFFFF) == (png.pixel(x, y) & 0xFFFFFF),
+                         qPrintable(QStringLiteral("pixel (%1, %2) differs").arg(x).arg(y)));
+    }
+    checkIconDrawing(img);
 }
 
 void TestAssetFiles::iconPngs_data()
@@ -464,20 +534,7 @@ void TestAssetFiles::iconPngs()
     QFETCH(int, size);
     const QImage img = loadAsset(file);
     QCOMPARE(img.size(), QSize(size, size));
-    const double u = size / 32.0;
-    // a large black 3 over columns 6-24 and rows 3-28 of the 32-pixel grid
-    const QRect black = boundingBox(img, nearBlack);
-    const QRect three(QPoint(int(6 * u), int(3 * u)), QPoint(int(25 * u) - 1, int(29 * u) - 1));
-    QVERIFY2(closeTo(black, three, int(std::ceil(2 * u))), qPrintable(describe(black)));
-    // with a lime rim and the small coloured signs
-    auto present = [&img](const QColor &c, int tolerance) {
-        return !boundingBox(img, [&](QRgb p) { return nearColour(p, c, tolerance); }).isNull();
-    };
-    QVERIFY2(present(QColor(0x82, 0xF0, 0x24), 60), "no lime rim");
-    QVERIFY2(present(QColor(0xF0, 0x10, 0x10), 40), "no red sign");
-    QVERIFY2(present(QColor(0xFF, 0xD0, 0x00), 40), "no yellow sign");
-    QVERIFY2(present(QColor(0x10, 0x30, 0xF0), 40), "no blue sign");
-    QVERIFY(isWhite(img.pixel(0, 0)));
+    checkIconDrawing(img);
 }
 
 void TestAssetFiles::denseRenderings_data()

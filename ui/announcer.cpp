@@ -131,6 +131,13 @@ void Announcer::announce(const QString &text)
     m_current = notification;
     send(notification, QAccessible::ObjectCreated);
     send(notification, QAccessible::ObjectShow);
+#ifdef Q_OS_WIN
+    // Qt's UI Automation bridge passes none of those events on. A change of an object's value to
+    // a text it raises as a UI Automation notification event (Windows 10 1709 and later), which
+    // Narrator and NVDA speak at once.
+    QAccessibleValueChangeEvent spoken(notification, text);
+    QAccessible::updateAccessibility(&spoken);
+#endif
 }
 
 QString Announcer::message(const BoardReading &before, const BoardReading &after, bool posesProblem)

@@ -9,7 +9,7 @@ void installFontSubstitutions()
     // IPAPGothic is metric-compatible with the face the layout was made for; the rest only keep
     // captions in Japanese glyphs where neither is installed.
     QFont::insertSubstitutions(QString::fromUtf8(FormDefinition::FaceName),
-                               {QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                               {QString::fromUtf8(FormDefinition::FaceEnglishName), QStringLiteral("IPAPGothic"),
                                 QStringLiteral("IPA Pゴシック"), QStringLiteral("VL PGothic"),
                                 QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
                                 QStringLiteral("TakaoPGothic"), QStringLiteral("Droid Sans Fallback")});

@@ -38,6 +38,8 @@ struct ControlRow {
 namespace FormDefinition {
 
 inline constexpr char FaceName[] = "ＭＳ Ｐゴシック";
+// The same face as Windows lists it outside a Japanese locale.
+inline constexpr char FaceEnglishName[] = "MS PGothic";
 inline constexpr char WindowTitle[] = "ヌビラポンタ  Ver.4";
 inline constexpr int ClientWidth = 10188; // twips
 inline constexpr int ClientHeight = 6684;

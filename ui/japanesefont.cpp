@@ -2,15 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "japanesefont.h"
 
+#include "formdefinition.h"
+
 #include <QFontDatabase>
 #include <QStringList>
-#include <cstdio>
 
-void warnIfNoJapaneseFont()
+bool hasJapaneseFont()
 {
-    if (!QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
-        return;
-    std::fputs("shisoku-keisan: no installed font can show Japanese, so the captions show as boxes; "
-               "install the package fonts-ipafont-gothic.\n",
-               stderr);
+    return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+}
+
+bool hasRequestedFace()
+{
+    // Windows names the face in Japanese only where the system locale is Japanese.
+    return QFontDatabase::hasFamily(QString::fromUtf8(FormDefinition::FaceName))
+        || QFontDatabase::hasFamily(QString::fromUtf8(FormDefinition::FaceEnglishName));
+}
+
+QStringList useFontIfFaceMissing(const QString &path)
+{
+    if (hasRequestedFace())
+        return {};
+    const int id = QFontDatabase::addApplicationFont(path);
+    return id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
 }

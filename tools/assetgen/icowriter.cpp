@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "icowriter.h"
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QFile>
 
@@ -23,36 +24,15 @@ void put32(QByteArray &b, std::uint32_t v)
         b.append(char((v >> (8 * i)) & 0xFF));
 }
 
-}  // namespace
-
-bool writeIco(const QString &fileName, const QImage &source, QString *error)
+QByteArray bitmapEntry(const QImage &source)
 {
-    if (source.width() != 32 || source.height() != 32) {
-        *error = QStringLiteral("the icon must be 32 x 32");
-        return false;
-    }
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
-    constexpr int size = 32;
-    constexpr int xorRow = size * 3;                 // 96 bytes, already a multiple of 4
-    constexpr int andRow = ((size + 31) / 32) * 4;   // 1 bit per pixel, rows padded to 4 bytes
+    const int size = image.width();
+    const int xorRow = (size * 3 + 3) / 4 * 4;      // blue-green-red, rows padded to 4 bytes
+    const int andRow = (size + 31) / 32 * 4;        // 1 bit per pixel, rows padded to 4 bytes
     constexpr std::uint32_t headerSize = 40;
-    constexpr std::uint32_t bitmapSize = xorRow * size + andRow * size;
-    constexpr std::uint32_t imageOffset = 6 + 16;
 
     QByteArray b;
-    // ICONDIR
-    put16(b, 0);  // reserved
-    put16(b, 1);  // type: icon
-    put16(b, 1);  // one image
-    // ICONDIRENTRY
-    b.append(char(size));
-    b.append(char(size));
-    b.append(char(0));  // no palette
-    b.append(char(0));  // reserved
-    put16(b, 1);        // colour planes
-    put16(b, 24);       // bits per pixel
-    put32(b, headerSize + bitmapSize);
-    put32(b, imageOffset);
     // BITMAPINFOHEADER; the height counts the colour bitmap and the mask.
     put32(b, headerSize);
     put32(b, size);
@@ -60,7 +40,7 @@ bool writeIco(const QString &fileName, const QImage &source, QString *error)
     put16(b, 1);
     put16(b, 24);
     put32(b, 0);  // BI_RGB
-    put32(b, bitmapSize);
+    put32(b, std::uint32_t(xorRow * size + andRow * size));
     put32(b, 0);
     put32(b, 0);
     put32(b, 0);
@@ -73,9 +53,58 @@ bool writeIco(const QString &fileName, const QImage &source, QString *error)
             b.append(char(qGreen(row[x])));
             b.append(char(qRed(row[x])));
         }
+        b.append(QByteArray(xorRow - size * 3, '\0'));
     }
     // AND mask: all bits clear, every pixel opaque.
     b.append(QByteArray(andRow * size, '\0'));
+    return b;
+}
+
+QByteArray pngEntry(const QImage &image)
+{
+    // The same encoding as the PNG files beside the icon, so the 256-pixel entry is that file.
+    QByteArray b;
+    QBuffer buffer(&b);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
+    return b;
+}
+
+}  // namespace
+
+bool writeIco(const QString &fileName, const QList<QImage> &images, QString *error)
+{
+    QList<QByteArray> entries;
+    for (const QImage &image : images) {
+        const int size = image.width();
+        if (image.height() != size || size < 1 || size > 256) {
+            *error = QStringLiteral("icon pictures must be square, 1 to 256 pixels");
+            return false;
+        }
+        entries.append(size == 256 ? pngEntry(image) : bitmapEntry(image));
+    }
+
+    QByteArray b;
+    // ICONDIR
+    put16(b, 0);  // reserved
+    put16(b, 1);  // type: icon
+    put16(b, std::uint16_t(images.size()));
+    // One ICONDIRENTRY each; the pictures follow the directory in the same order.
+    std::uint32_t offset = 6 + 16 * std::uint32_t(images.size());
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const int size = images[i].width();
+        b.append(char(size & 0xFF));  // 0 means 256
+        b.append(char(size & 0xFF));
+        b.append(char(0));  // no palette
+        b.append(char(0));  // reserved
+        put16(b, 1);        // colour planes
+        put16(b, size == 256 ? 32 : 24);  // bits per pixel (PNG: RGB, shown as full colour)
+        put32(b, std::uint32_t(entries[i].size()));
+        put32(b, offset);
+        offset += std::uint32_t(entries[i].size());
+    }
+    for (const QByteArray &entry : std::as_const(entries))
+        b.append(entry);
 
     QFile f(fileName);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(b) != b.size()) {

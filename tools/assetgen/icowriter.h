@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace assetgen {
 
-// Writes a .ico holding one 32 x 32 picture with 24-bit colour and an
-// all-opaque AND mask. The picture must be 32 x 32.
-bool writeIco(const QString &fileName, const QImage &image, QString *error);
+// Writes a .ico holding the given opaque square pictures, in the order given. Pictures smaller
+// than 256 x 256 are stored as 24-bit bitmaps with an all-opaque AND mask, which every version
+// of Windows reads; a 256 x 256 picture is stored as PNG, as Windows Vista and later expect.
+bool writeIco(const QString &fileName, const QList<QImage> &images, QString *error);
 
 }  // namespace assetgen

@@ -173,8 +173,13 @@ int main(int argc, char **argv)
         }
     }
 
-    const QImage icon = drawAppIcon(32);
-    if (!writeIco(assets.filePath(QStringLiteral("appIcon.ico")), icon, &error)
+    // The window icon and the theme sizes as PNG; the program file's icon holds every size
+    // Windows shows, from the small list view to the 256-pixel tile of a dense screen.
+    QList<QImage> iconSizes;
+    for (int size : {16, 24, 32, 48, 64, 256})
+        iconSizes.append(drawAppIcon(size));
+    const QImage icon = iconSizes[2];
+    if (!writeIco(assets.filePath(QStringLiteral("appIcon.ico")), iconSizes, &error)
         || !savePng(icon, assets.filePath(QStringLiteral("appIcon.png")), &error)) {
         std::fprintf(stderr, "shisoku-assetgen: %s\n", qPrintable(error));
         return 1;

@@ -1,0 +1,86 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Start-up on Windows. A program started from Explorer has no console, so what the user must
+// know is also said in a message box, in Japanese and English (where no Japanese font exists,
+// the English half is the readable one), in terms of the program's folder.
+
+#include "startup.h"
+#include "startupplatform.h"
+
+#include "japanesefont.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLoggingCategory>
+#include <cstdio>
+
+#include <windows.h>
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcFonts, "shisoku.fonts")
+
+// The IPAPGothic file from Debian's fonts-ipafont-gothic, beside the program.
+constexpr char ShippedFont[] = "fonts/ipagp.ttf";
+
+void messageBox(const QString &text, UINT icon)
+{
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()), L"四則計算", MB_OK | icon);
+}
+
+} // namespace
+
+QString Startup::Platform::describeCause(const QStringList &, const QString &platformArgument, const QString &)
+{
+    QString platform = platformArgument;
+    if (platform.isEmpty())
+        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        platform = QStringLiteral("windows");
+    return QStringLiteral("the Qt platform plugin \"%1\" could not be started").arg(platform);
+}
+
+void Startup::Platform::showCannotStart(const QString &cause, const QStringList &qtLines)
+{
+    // The usual cause is a program file copied away from its folder's platforms\qwindows.dll.
+    QString text = QString::fromUtf8("ウィンドウを開けません。Qt のプラットフォームプラグインを読み込めませんでした。"
+                                     "shisoku-keisan.exe は、shisoku-keisan フォルダーのほかのファイル"
+                                     "（platforms フォルダーなど）といっしょに置いて起動してください。\n\n");
+    text += QStringLiteral("The window cannot be opened: %1. Start shisoku-keisan.exe from its shisoku-keisan "
+                           "folder, together with the other files there (the platforms folder among them).")
+                .arg(cause);
+    if (!qtLines.isEmpty())
+        text += QStringLiteral("\n\nQt: ") + qtLines.join(QStringLiteral("\nQt: "));
+    messageBox(text, MB_ICONERROR);
+}
+
+void Startup::Platform::addShippedFont()
+{
+    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(ShippedFont));
+    if (hasRequestedFace()) {
+        qCInfo(lcFonts, "the requested face is installed; %s is not used", ShippedFont);
+        return;
+    }
+    const QStringList added = useFontIfFaceMissing(path);
+    if (added.isEmpty())
+        qCWarning(lcFonts, "the requested face is missing and %s could not be used", ShippedFont);
+    else
+        qCInfo(lcFonts, "the requested face is missing; %s stands in for it as %s", ShippedFont,
+               qPrintable(added.join(QStringLiteral(", "))));
+}
+
+void Startup::Platform::tellNoJapaneseFont()
+{
+    std::fputs("shisoku-keisan: no installed font can show Japanese, so the captions show as boxes; "
+               "keep the fonts folder (ipagp.ttf) beside shisoku-keisan.exe.\n",
+               stderr);
+    std::fflush(stderr);
+    messageBox(QString::fromUtf8("日本語を表示できるフォントがないため、文字が四角で表示されます。"
+                                 "shisoku-keisan フォルダーの中の fonts フォルダー（ipagp.ttf）を、"
+                                 "shisoku-keisan.exe と同じ場所に置いてください。\n\n"
+                                 "No installed font can show Japanese, so the captions show as boxes. "
+                                 "Keep the fonts folder (ipagp.ttf) of the shisoku-keisan folder next to "
+                                 "shisoku-keisan.exe."),
+               MB_ICONWARNING);
+}

@@ -53,6 +53,7 @@ void whileConnecting(QtMsgType type, const QMessageLogContext &, const QString &
         text += ("  Qt: " + line.trimmed() + u'\n').toLocal8Bit();
     std::fputs(text.constData(), stderr);
     std::fflush(stderr);
+    Startup::Platform::endConnecting();
     Startup::Platform::showCannotStart(cause, qtLines);
     std::_Exit(1);
 }
@@ -87,10 +88,12 @@ void Startup::beginConnecting(int argc, char *argv[])
     platformArgument = argumentAfter(argc, argv, "-platform");
     displayArgument = argumentAfter(argc, argv, "-display");
     qInstallMessageHandler(whileConnecting);
+    Platform::beginConnecting();
 }
 
 void Startup::endConnecting()
 {
+    Platform::endConnecting();
     qInstallMessageHandler(nullptr);
     for (const HeldMessage &held : std::as_const(heldMessages))
         qt_message_output(held.type, QMessageLogContext(), held.text);

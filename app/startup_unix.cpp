@@ -79,6 +79,14 @@ QString Startup::Platform::describeCause(const QStringList &qtMessages, const QS
     return QStringLiteral("the Qt platform plugin \"%1\" could not be started").arg(platform);
 }
 
+void Startup::Platform::beginConnecting()
+{
+}
+
+void Startup::Platform::endConnecting()
+{
+}
+
 void Startup::Platform::showCannotStart(const QString &, const QStringList &)
 {
     // A program started from a desktop menu has its standard error in the session's log; the

@@ -14,15 +14,32 @@
 #include <QDir>
 #include <QLoggingCategory>
 #include <cstdio>
+#include <cwchar>
 
 #include <windows.h>
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcFonts, "shisoku.fonts")
+Q_LOGGING_CATEGORY(lcFonts, "shisoku.fonts", QtWarningMsg)
 
 // The IPAPGothic file from Debian's fonts-ipafont-gothic, beside the program.
 constexpr char ShippedFont[] = "fonts/ipagp.ttf";
+
+// Qt shows a box of its own when no platform plugin starts, before it ends the program through
+// the message handler; while Qt starts its platform no dialog may open on this thread.
+HHOOK dialogVeto = nullptr;
+
+LRESULT CALLBACK vetoDialogs(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == HCBT_CREATEWND) {
+        const wchar_t *kind = reinterpret_cast<const CBT_CREATEWNDW *>(lParam)->lpcs->lpszClass;
+        const bool dialog = IS_INTRESOURCE(kind) ? LOWORD(reinterpret_cast<quintptr>(kind)) == 32770
+                                                 : std::wcscmp(kind, L"#32770") == 0;
+        if (dialog)
+            return 1; // the window is not created
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
 
 void messageBox(const QString &text, UINT icon)
 {
@@ -39,6 +56,18 @@ QString Startup::Platform::describeCause(const QStringList &, const QString &pla
     if (platform.isEmpty())
         platform = QStringLiteral("windows");
     return QStringLiteral("the Qt platform plugin \"%1\" could not be started").arg(platform);
+}
+
+void Startup::Platform::beginConnecting()
+{
+    dialogVeto = SetWindowsHookExW(WH_CBT, vetoDialogs, nullptr, GetCurrentThreadId());
+}
+
+void Startup::Platform::endConnecting()
+{
+    if (dialogVeto)
+        UnhookWindowsHookEx(dialogVeto);
+    dialogVeto = nullptr;
 }
 
 void Startup::Platform::showCannotStart(const QString &cause, const QStringList &qtLines)

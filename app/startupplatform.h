@@ -15,6 +15,11 @@ namespace Startup::Platform {
 QString describeCause(const QStringList &qtMessages, const QString &platformArgument,
                       const QString &displayArgument);
 
+// Around the start of Qt's platform: where Qt shows a failure box of its own (Windows, whose box
+// advises reinstalling), it is kept back, so that showCannotStart's message is the one seen.
+void beginConnecting();
+void endConnecting();
+
 // After the cause and Qt's lines went to standard error: where a program may have no console
 // (Windows), says the same in a message box. Returns; the caller exits.
 void showCannotStart(const QString &cause, const QStringList &qtLines);

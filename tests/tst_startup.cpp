@@ -25,6 +25,14 @@ struct MessageBoxText {
     QString text;
 };
 
+QString describe(const QList<MessageBoxText> &boxes)
+{
+    QStringList said;
+    for (const MessageBoxText &box : boxes)
+        said << QStringLiteral("[%1] %2").arg(box.title, box.text);
+    return QStringLiteral("%1 message boxes: %2").arg(boxes.size()).arg(said.join(u'\n'));
+}
+
 struct Run {
     bool finished = false;
     int exitCode = -1;
@@ -113,7 +121,8 @@ Run runProgram(const QMap<QString, QString> &set, const QStringList &arguments =
         run.finished = program.exitStatus() == QProcess::NormalExit;
         run.exitCode = program.exitCode();
     }
-    run.lines = QString::fromUtf8(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    // Windows writes text with CR LF line ends.
+    run.lines = QString::fromUtf8(program.readAllStandardError()).remove(u'\r').split(u'\n', Qt::SkipEmptyParts);
     return run;
 }
 
@@ -186,7 +195,7 @@ void StartupTest::cannotStart()
     QVERIFY2(!run.lines.join(u'\n').contains(QStringLiteral("Reinstalling")), qPrintable(run.lines.join(u'\n')));
 #ifdef Q_OS_WIN
     // The same in one message box, in Japanese and English, in terms of the program's folder.
-    QCOMPARE(run.boxes.size(), 1);
+    QVERIFY2(run.boxes.size() == 1, qPrintable(describe(run.boxes)));
     const MessageBoxText &box = run.boxes.first();
     QCOMPARE(box.title, QString::fromUtf8("四則計算"));
     QVERIFY2(box.text.startsWith(QString::fromUtf8("ウィンドウを開けません。")), qPrintable(box.text));
@@ -270,7 +279,7 @@ void StartupTest::noJapaneseFont()
     QVERIFY2(!with.finished, "the program ended by itself");
     QCOMPARE(with.lines, QStringList{QStringLiteral("shisoku.fonts: the requested face is missing; fonts/ipagp.ttf "
                                                     "stands in for it as IPAPGothic")});
-    QCOMPARE(with.boxes.size(), 0);
+    QVERIFY2(with.boxes.isEmpty(), qPrintable(describe(with.boxes)));
 
     QTemporaryDir away;
     const QString copy = away.filePath(QStringLiteral("shisoku-keisan.exe"));
@@ -281,7 +290,7 @@ void StartupTest::noJapaneseFont()
              (QStringList{QStringLiteral("shisoku.fonts: the requested face is missing and fonts/ipagp.ttf could not be used"),
                           QStringLiteral("shisoku-keisan: no installed font can show Japanese, so the captions show as "
                                          "boxes; keep the fonts folder (ipagp.ttf) beside shisoku-keisan.exe.")}));
-    QCOMPARE(without.boxes.size(), 1);
+    QVERIFY2(without.boxes.size() == 1, qPrintable(describe(without.boxes)));
     QCOMPARE(without.boxes.first().title, QString::fromUtf8("四則計算"));
     QVERIFY2(without.boxes.first().text.contains(QStringLiteral("No installed font can show Japanese, so the captions "
                                                                 "show as boxes. Keep the fonts folder (ipagp.ttf)")),

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <QtEndian>
 #include <QtTest>
@@ -17,6 +18,13 @@ namespace {
 
 const QString Program = QStringLiteral(SHISOKU_PROGRAM);
 
+// The program file's full Windows path, as the calls below take it.
+const wchar_t *programPath()
+{
+    static const QString path = QDir::toNativeSeparators(QFileInfo(Program).absoluteFilePath());
+    return reinterpret_cast<const wchar_t *>(path.utf16());
+}
+
 QString assetPath(const QString &name)
 {
     return QStringLiteral(SHISOKU_ASSETS_DIR "/") + name;
@@ -24,8 +32,7 @@ QString assetPath(const QString &name)
 
 // The program file loaded as data, as Explorer reads it, not run.
 struct ProgramResources {
-    HMODULE module = LoadLibraryExW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(Program).utf16()),
-                                    nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    HMODULE module = LoadLibraryExW(programPath(), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ~ProgramResources()
     {
         if (module)
@@ -41,9 +48,12 @@ struct ProgramResources {
     }
 };
 
+// The name of the first resource of a type: a number, or a text that lives only during the call.
 BOOL CALLBACK firstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR result)
 {
-    *reinterpret_cast<LPWSTR *>(result) = name; // an integer id, as windres writes it
+    *reinterpret_cast<QString *>(result) = IS_INTRESOURCE(name)
+        ? QStringLiteral("#%1").arg(quintptr(name))
+        : QString::fromWCharArray(name);
     return FALSE;
 }
 
@@ -60,7 +70,7 @@ QString versionString(const QByteArray &info, const QString &name)
 
 QByteArray versionInfo()
 {
-    const auto *file = reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(Program).utf16());
+    const wchar_t *file = programPath();
     DWORD handle = 0;
     QByteArray info(int(GetFileVersionInfoSizeW(file, &handle)), '\0');
     if (info.isEmpty() || !GetFileVersionInfoW(file, 0, DWORD(info.size()), info.data()))
@@ -104,10 +114,10 @@ void WindowsProgramTest::iconSizes()
 {
     const ProgramResources program;
     QVERIFY(program.module);
-    LPWSTR group = nullptr;
-    EnumResourceNamesW(program.module, MAKEINTRESOURCEW(RT_GROUP_ICON), firstName, LONG_PTR(&group));
-    QVERIFY2(group, "no icon in the program file");
-    const QByteArray dir = program.resource(MAKEINTRESOURCEW(RT_GROUP_ICON), group);
+    QString group;
+    EnumResourceNamesW(program.module, RT_GROUP_ICON, firstName, LONG_PTR(&group));
+    QVERIFY2(!group.isEmpty(), "no icon in the program file");
+    const QByteArray dir = program.resource(RT_GROUP_ICON, reinterpret_cast<const wchar_t *>(group.utf16()));
     QVERIFY(dir.size() >= 6);
     const int count = qFromLittleEndian<quint16>(dir.constData() + 4);
     QCOMPARE(dir.size(), 6 + 14 * count);
@@ -123,7 +133,7 @@ void WindowsProgramTest::iconSizes()
         const int size = quint8(entry[0]) ? quint8(entry[0]) : 256;
         sizes << size;
         const quint16 id = qFromLittleEndian<quint16>(entry + 12);
-        const QByteArray picture = program.resource(MAKEINTRESOURCEW(RT_ICON), MAKEINTRESOURCEW(id));
+        const QByteArray picture = program.resource(RT_ICON, MAKEINTRESOURCEW(id));
         const char *icoEntry = ico.constData() + 6 + 16 * i;
         QCOMPARE(picture, ico.mid(qFromLittleEndian<quint32>(icoEntry + 12), qFromLittleEndian<quint32>(icoEntry + 8)));
         QCOMPARE(picture.startsWith("\x89PNG"), size == 256);
@@ -144,8 +154,7 @@ void WindowsProgramTest::iconAsExplorerDrawsIt()
     QFETCH(int, size);
     HICON icon = nullptr;
     UINT id = 0;
-    const UINT found = PrivateExtractIconsW(reinterpret_cast<const wchar_t *>(QDir::toNativeSeparators(Program).utf16()),
-                                            0, size, size, &icon, &id, 1, 0);
+    const UINT found = PrivateExtractIconsW(programPath(), 0, size, size, &icon, &id, 1, 0);
     QCOMPARE(found, 1u);
     QVERIFY(icon);
     const auto destroy = qScopeGuard([icon] { DestroyIcon(icon); });

@@ -4,6 +4,7 @@
 
 #include "formdefinition.h"
 
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -21,7 +22,7 @@ bool hasRequestedFace()
 
 QStringList useFontIfFaceMissing(const QString &path)
 {
-    if (hasRequestedFace())
+    if (hasRequestedFace() || !QFileInfo::exists(path))
         return {};
     const int id = QFontDatabase::addApplicationFont(path);
     return id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);

@@ -40,7 +40,7 @@ win_start_display() {
   local fifo number
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1200x24 -dpi "${1:-96}" 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -nolisten tcp -screen 0 2560x1600x24 -dpi "${1:-96}" 3>"$fifo" >/dev/null 2>&1 &
   win_display_pid=$!
   read -r number <"$fifo"
   rm -f "$fifo"

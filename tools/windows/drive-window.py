@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Plays the Windows program running under Wine as a learner would, with the pointer, and reads
+# every result from screenshots: which digit, sign and mark pictures are on the board, compared
+# pixel for pixel with the program's own pictures at the places its window definition gives.
+#   drive-window.py SCALE PROBE [menu.png]
+# SCALE is the display's device pixels per window pixel (1 at 96 dpi, 2 at 192 dpi); PROBE is
+# the command that runs windowprobe.exe. Checks the client size, then for each operation: a
+# problem in range, the ring for a right answer with the answer revealed, the cross for a wrong
+# one, and the way back to the menu. Writes the menu's screenshot to menu.png when given.
+# Exits with status 1 at the first thing that is not as it should be.
+
+import os
+import re
+import shlex
+import subprocess
+import sys
+import time
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
+SCALE = int(sys.argv[1])
+PROBE = shlex.split(sys.argv[2])
+MENU_SHOT = sys.argv[3] if len(sys.argv) > 3 else None
+TWIPS = 15  # per pixel at 96 dpi
+CLIENT = (679, 446)
+
+
+LAST_SHOT = []
+
+
+def fail(message):
+    print(f'check-window: {message}', file=sys.stderr)
+    if LAST_SHOT and MENU_SHOT:
+        # What the screen showed then, beside the menu's screenshot.
+        failed = os.path.splitext(MENU_SHOT)[0] + '-failed.png'
+        subprocess.run(['convert', 'ppm:-', failed], input=LAST_SHOT[-1].ppm, check=True)
+        print(f'check-window: the screen at that moment: {failed}', file=sys.stderr)
+    sys.exit(1)
+
+
+class Image:
+    def __init__(self, ppm):
+        # binary PPM: "P6 width height 255" and RGB bytes
+        self.ppm = ppm
+        fields = ppm.split(maxsplit=4)
+        assert fields[0] == b'P6' and fields[3] == b'255', 'not an 8-bit PPM'
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.data = fields[4]
+
+    def row(self, x, y, width):
+        start = (y * self.width + x) * 3
+        return self.data[start:start + width * 3]
+
+
+def read_image(source):
+    return Image(subprocess.run(['convert', source, '-depth', '8', 'ppm:-'], capture_output=True, check=True).stdout)
+
+
+def screenshot():
+    return Image(subprocess.run(['import', '-window', 'root', '-depth', '8', 'ppm:-'], capture_output=True,
+                                check=True).stdout)
+
+
+# The window definition: (control, index) -> (left, top, width, height, content), in twips.
+ROW = re.compile(r'\{C::(\w+),\s*(\d+),\s*&\w+,\s*(-?\d+),\s*(-?\d+),\s*(\d+),\s*(\d+),\s*\d+,\s*("[^"]*"|\w+)\}')
+with open(os.path.join(ROOT, 'ui', 'formdefinition.cpp'), encoding='utf-8') as f:
+    ROWS = {(m[1], int(m[2])): (int(m[3]), int(m[4]), int(m[5]), int(m[6]), m[7].strip('"'))
+            for m in ROW.finditer(f.read())}
+
+PICTURES = {}
+
+
+def picture(name):
+    if name not in PICTURES:
+        file = f'{name}.gif' if SCALE == 1 else f'{name}@{SCALE}x.png'
+        PICTURES[name] = read_image(os.path.join(ROOT, 'assets', file))
+    return PICTURES[name]
+
+
+def rect(control, index):
+    left, top, width, height, _ = ROWS[(control, index)]
+    return tuple(v * SCALE // TWIPS for v in (left, top, width, height))
+
+
+class Window:
+    def __init__(self, origin):
+        self.origin = origin
+        self.shot = None
+
+    def look(self):
+        self.shot = screenshot()
+        LAST_SHOT[:] = [self.shot]
+
+    def likeness(self, control, index):
+        """Share of the box's pixels that show its picture as the program draws it: at natural
+        size from the top-left corner, cut at the box's edges, white beyond."""
+        x, y, width, height = rect(control, index)
+        x += self.origin[0]
+        y += self.origin[1]
+        pic = picture(ROWS[(control, index)][4])
+        same = 0
+        for row in range(height):
+            seen = self.shot.row(x, y + row, width)
+            if row < pic.height:
+                inside = min(width, pic.width)
+                expected = pic.row(0, row, inside) + b'\xff' * ((width - inside) * 3)
+            else:
+                expected = b'\xff' * (width * 3)
+            if seen == expected:
+                same += width
+            else:
+                same += sum(seen[i:i + 3] == expected[i:i + 3] for i in range(0, width * 3, 3))
+        return same / (width * height)
+
+    def shows(self, control, index):
+        return self.likeness(control, index) > 0.95
+
+    def digit(self, control):
+        """The digit picture shown in `control`, or None; a shown one matches nearly all its
+        pixels, the others far fewer."""
+        scores = sorted(((self.likeness(control, d), d) for d in range(10)), reverse=True)
+        best, runner_up = scores[0], scores[1]
+        if best[0] > 0.95 and runner_up[0] < 0.9:
+            return best[1]
+        if best[0] < 0.9:
+            return None
+        fail(f'{control}: no clear digit (likeness {scores[:3]})')
+
+    def click(self, control, index=0):
+        x, y, width, height = rect(control, index)
+        subprocess.run(['xdotool', 'mousemove', str(self.origin[0] + x + width // 2),
+                        str(self.origin[1] + y + height // 2), 'click', '1'], check=True)
+        subprocess.run(['xdotool', 'mousemove', '0', '0'], check=True)
+        time.sleep(0.6)
+        self.look()
+
+
+def probe():
+    result = subprocess.run(PROBE + ['client'], capture_output=True, text=True)
+    return [int(v) for v in result.stdout.split()] if result.returncode == 0 else None
+
+
+OPERATIONS = [('たし算', 10, lambda a, b: a + b), ('ひき算', 16, lambda a, b: a - b),
+              ('かけ算', 14, lambda a, b: a * b), ('わり算', 15, lambda a, b: a // b)]
+
+
+def read_problem(w, op):
+    name, sign, _ = OPERATIONS[op]
+    if not (w.shows('Picture2', sign) and w.shows('Picture2', 11)):
+        fail(f'{name}: the sign and the equals sign are not shown')
+    ones, tens, second = w.digit('Picture2'), w.digit('Picture6'), w.digit('Picture3')
+    if ones is None or second is None or tens == 0:
+        fail(f'{name}: no whole problem on the board ({tens}, {ones}, {second})')
+    return (tens or 0) * 10 + ones, second
+
+
+def answer(w, op, value):
+    if op == 2:  # the two pads: tens, then ones
+        w.click('Command6', value // 10)
+        w.click('Command7', value % 10)
+    else:
+        w.click('Command1', value)
+
+
+def revealed(w):
+    tens, ones = w.digit('Picture4'), w.digit('Picture5')
+    return None if ones is None else (tens or 0) * 10 + ones
+
+
+def play(w, op, menu):
+    name, _, result = OPERATIONS[op]
+    w.click('command3', op)
+    for attempt, right in enumerate((True, False)):
+        if attempt:
+            w.click('Command2', op)
+        a, b = read_problem(w, op)
+        if op == 3 and (b == 0 or a % b):
+            fail(f'{name}: {a} ÷ {b} has no whole answer')
+        value = result(a, b)
+        limit = 81 if op == 2 else 20
+        if not 0 <= value <= limit or a > 99 or b > 9:
+            fail(f'{name}: {a}, {b} gives {value}, out of range')
+        given = value if right else (value + 1) % (limit + 1)
+        answer(w, op, given)
+        mark = 12 if right else 13
+        if not w.shows('Picture2', mark):
+            fail(f'{name}: answered {given} for {a}, {b}: no {"ring" if right else "cross"}')
+        if revealed(w) != value:
+            fail(f'{name}: the right answer {value} is not revealed (shown: {revealed(w)})')
+        print(f'  {name}: {a}, {b}: answered {given}, '
+              f'{"ring" if right else "cross"} shown, answer {value} revealed')
+    w.click('Command4')
+    time.sleep(1.5)  # the opening plays again
+    w.look()
+    for i in range(4):
+        if not same_box(w.shot, menu, w.origin, 'command3', i):
+            fail(f'{name}: the menu is not back')
+    print(f'  {name}: back to the menu')
+
+
+def same_box(a, b, origin, control, index):
+    """The box looks as in the other screenshot, but for the focus frame (a dotted line)."""
+    x, y, width, height = rect(control, index)
+    same = 0
+    for r in range(height):
+        one, other = (shot.row(origin[0] + x, origin[1] + y + r, width) for shot in (a, b))
+        same += sum(one[i:i + 3] == other[i:i + 3] for i in range(0, width * 3, 3))
+    return same / (width * height) > 0.95
+
+
+def main():
+    found = None
+    for _ in range(600):
+        found = probe()
+        if found:
+            break
+        time.sleep(0.1)
+    if not found:
+        fail('the window did not appear within a minute')
+    x, y, width, height, dpi = found
+    print(f'  the window: client area {width} x {height} at {dpi} dpi')
+    if (width, height) != (CLIENT[0] * SCALE, CLIENT[1] * SCALE):
+        fail(f'client area {width} x {height}, not {CLIENT[0] * SCALE} x {CLIENT[1] * SCALE}')
+    time.sleep(2.5)  # the opening animation
+    w = Window((x, y))
+    w.look()
+    menu = w.shot
+    if MENU_SHOT:
+        subprocess.run(['import', '-window', 'root', '-crop', f'{width}x{height}+{x}+{y}', '+repage',
+                        MENU_SHOT], check=True)
+    for op in range(4):
+        play(w, op, menu)
+
+
+main()

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Asks Windows (here: Wine) about the program's window, as a tool beside it would.
+//   windowprobe client   prints the client area's screen position and size in device pixels,
+//                        and the window's dpi: "x y width height dpi"; status 1 without a window
+//   windowprobe close    closes the window as its close box does
+#include <stdio.h>
+#include <wchar.h>
+#include <windows.h>
+
+int wmain(int argc, wchar_t **argv)
+{
+    SetProcessDPIAware(); // device pixels, whatever the display's dpi
+    HWND window = FindWindowW(NULL, L"ヌビラポンタ  Ver.4");
+    if (!window || !IsWindowVisible(window) || argc < 2)
+        return 1;
+    if (wcscmp(argv[1], L"close") == 0)
+        return PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0) ? 0 : 1;
+    RECT client;
+    POINT origin = {0, 0};
+    if (!GetClientRect(window, &client) || !ClientToScreen(window, &origin))
+        return 1;
+    UINT (WINAPI *dpiForWindow)(HWND) =
+        (UINT (WINAPI *)(HWND))(void *)GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow");
+    printf("%ld %ld %ld %ld %u\n", origin.x, origin.y, client.right, client.bottom,
+           dpiForWindow ? dpiForWindow(window) : 96u);
+    return 0;
+}

@@ -6,7 +6,8 @@
 #   win_stage        the program's folder as shipped, before it is zipped
 #   win_runtime_dlls the MinGW-w64 runtime libraries the program and Qt load
 #   win_fresh_prefix FOLDER   makes FOLDER a fresh Wine prefix and exports WINEPREFIX
-#   win_start_display         starts a private Xvfb server and exports DISPLAY; stopped on exit
+#   win_stop_wine             ends what still runs in that prefix
+#   win_start_display [DPI]   starts a private Xvfb server and exports DISPLAY; stopped on exit
 
 win_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 win_build=${SHISOKU_WINDOWS_BUILD_DIR:-$win_root/build-windows}
@@ -30,9 +31,17 @@ win_fresh_prefix() {
   wineserver --wait
 }
 
+# Ends the prefix's Wine processes (services Wine started for the programs), if any are left.
+win_stop_wine() {
+  wineserver --kill >/dev/null 2>&1 || true
+}
+
 win_display_pid=
 win_stop_display() {
-  [ -n "$win_display_pid" ] && kill "$win_display_pid" 2>/dev/null && wait "$win_display_pid" 2>/dev/null
+  if [ -n "$win_display_pid" ]; then
+    kill "$win_display_pid" 2>/dev/null || true
+    wait "$win_display_pid" 2>/dev/null || true
+  fi
   win_display_pid=
 }
 # Wine's windows need an X server: a private one, at 96 dpi unless a resolution is given.

@@ -9,7 +9,8 @@
 # SCALE is the display's device pixels per window pixel (1 at 96 dpi, 2 at 192 dpi); PROBE is
 # the command that runs windowprobe.exe. Checks the client size, then for each operation: a
 # problem in range, the ring for a right answer with the answer revealed, the cross for a wrong
-# one, and the way back to the menu. Writes the menu's screenshot to menu.png when given.
+# one, and the way back to the menu. Writes the menu's screenshot to menu.png when given, and
+# that of the first addition answered right to menu-answered.png.
 # Exits with status 1 at the first thing that is not as it should be.
 
 import os
@@ -137,6 +138,12 @@ class Window:
         self.look()
 
 
+def client_shot(origin, file):
+    width, height = CLIENT[0] * SCALE, CLIENT[1] * SCALE
+    subprocess.run(['import', '-window', 'root', '-crop', f'{width}x{height}+{origin[0]}+{origin[1]}',
+                    '+repage', file], check=True)
+
+
 def probe():
     result = subprocess.run(PROBE + ['client'], capture_output=True, text=True)
     return [int(v) for v in result.stdout.split()] if result.returncode == 0 else None
@@ -191,6 +198,8 @@ def play(w, op, menu):
             fail(f'{name}: the right answer {value} is not revealed (shown: {revealed(w)})')
         print(f'  {name}: {a}, {b}: answered {given}, '
               f'{"ring" if right else "cross"} shown, answer {value} revealed')
+        if MENU_SHOT and op == 0 and right:
+            client_shot(w.origin, os.path.splitext(MENU_SHOT)[0] + '-answered.png')
     w.click('Command4')
     time.sleep(1.5)  # the opening plays again
     w.look()
@@ -228,8 +237,7 @@ def main():
     w.look()
     menu = w.shot
     if MENU_SHOT:
-        subprocess.run(['import', '-window', 'root', '-crop', f'{width}x{height}+{x}+{y}', '+repage',
-                        MENU_SHOT], check=True)
+        client_shot((x, y), MENU_SHOT)
     for op in range(4):
         play(w, op, menu)
 

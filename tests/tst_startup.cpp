@@ -275,7 +275,7 @@ void StartupTest::noJapaneseFont()
                                               {QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("shisoku.fonts.info=true")},
                                               {QStringLiteral("QT_FORCE_STDERR_LOGGING"), QStringLiteral("1")}};
 
-    const Run with = runProgram(latinOnly, {}, 2500);
+    const Run with = runProgram(latinOnly, {}, 5000); // Wine may be slow to start a program
     QVERIFY2(!with.finished, "the program ended by itself");
     QCOMPARE(with.lines, QStringList{QStringLiteral("shisoku.fonts: the requested face is missing; fonts/ipagp.ttf "
                                                     "stands in for it as IPAPGothic")});
@@ -284,7 +284,7 @@ void StartupTest::noJapaneseFont()
     QTemporaryDir away;
     const QString copy = away.filePath(QStringLiteral("shisoku-keisan.exe"));
     QVERIFY(QFile::copy(QStringLiteral(SHISOKU_PROGRAM), copy));
-    const Run without = runProgram(latinOnly, {}, 4000, copy);
+    const Run without = runProgram(latinOnly, {}, 5000, copy);
     QVERIFY2(!without.finished, "the program ended by itself");
     QCOMPARE(without.lines,
              (QStringList{QStringLiteral("shisoku.fonts: the requested face is missing and fonts/ipagp.ttf could not be used"),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // True when some installed font can show Japanese: without one every caption would be a row of
 // boxes, and nothing on screen could say why.

@@ -134,8 +134,18 @@ class Window:
         subprocess.run(['xdotool', 'mousemove', str(self.origin[0] + x + width // 2),
                         str(self.origin[1] + y + height // 2), 'click', '1'], check=True)
         subprocess.run(['xdotool', 'mousemove', '0', '0'], check=True)
-        time.sleep(0.6)
+        time.sleep(0.3)
         self.look()
+
+    def until(self, condition, seconds=10):
+        """Looks again and again until `condition` holds; a busy machine may be slow to paint."""
+        deadline = time.monotonic() + seconds
+        while not condition():
+            if time.monotonic() > deadline:
+                return False
+            time.sleep(0.25)
+            self.look()
+        return True
 
 
 def client_shot(origin, file):
@@ -155,8 +165,10 @@ OPERATIONS = [('たし算', 10, lambda a, b: a + b), ('ひき算', 16, lambda a,
 
 def read_problem(w, op):
     name, sign, _ = OPERATIONS[op]
-    if not (w.shows('Picture2', sign) and w.shows('Picture2', 11)):
-        fail(f'{name}: the sign and the equals sign are not shown')
+    posed = lambda: (w.shows('Picture2', sign) and w.shows('Picture2', 11)
+                     and not w.shows('Picture2', 12) and not w.shows('Picture2', 13))
+    if not w.until(posed):
+        fail(f'{name}: no problem posed: the sign and the equals sign are not shown, or a mark is')
     ones, tens, second = w.digit('Picture2'), w.digit('Picture6'), w.digit('Picture3')
     if ones is None or second is None or tens == 0:
         fail(f'{name}: no whole problem on the board ({tens}, {ones}, {second})')
@@ -192,7 +204,7 @@ def play(w, op, menu):
         given = value if right else (value + 1) % (limit + 1)
         answer(w, op, given)
         mark = 12 if right else 13
-        if not w.shows('Picture2', mark):
+        if not w.until(lambda: w.shows('Picture2', mark) and revealed(w) is not None):
             fail(f'{name}: answered {given} for {a}, {b}: no {"ring" if right else "cross"}')
         if revealed(w) != value:
             fail(f'{name}: the right answer {value} is not revealed (shown: {revealed(w)})')
@@ -201,11 +213,8 @@ def play(w, op, menu):
         if MENU_SHOT and op == 0 and right:
             client_shot(w.origin, os.path.splitext(MENU_SHOT)[0] + '-answered.png')
     w.click('Command4')
-    time.sleep(1.5)  # the opening plays again
-    w.look()
-    for i in range(4):
-        if not same_box(w.shot, menu, w.origin, 'command3', i):
-            fail(f'{name}: the menu is not back')
+    if not w.until(lambda: all(same_box(w.shot, menu, w.origin, 'command3', i) for i in range(4))):
+        fail(f'{name}: the menu is not back')
     print(f'  {name}: back to the menu')
 
 

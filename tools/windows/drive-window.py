@@ -18,6 +18,7 @@ import re
 import shlex
 import subprocess
 import sys
+import tempfile
 import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), '..', '..'))
@@ -155,8 +156,13 @@ def client_shot(origin, file):
 
 
 def probe():
-    result = subprocess.run(PROBE + ['client'], capture_output=True, text=True)
-    return [int(v) for v in result.stdout.split()] if result.returncode == 0 else None
+    # Not through a pipe: a Wine server or service that this call happens to start inherits the
+    # probe's output and lives as long as the program, so a pipe would never reach its end.
+    with tempfile.TemporaryFile() as out:
+        result = subprocess.run(PROBE + ['client'], stdout=out, stderr=subprocess.DEVNULL)
+        out.seek(0)
+        text = out.read().decode()
+    return [int(v) for v in text.split()] if result.returncode == 0 else None
 
 
 OPERATIONS = [('たし算', 10, lambda a, b: a + b), ('ひき算', 16, lambda a, b: a - b),

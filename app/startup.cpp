@@ -30,6 +30,19 @@ QList<HeldMessage> heldMessages;
 QString platformArgument;
 QString displayArgument;
 
+QString describeCause(const QStringList &qtMessages)
+{
+    QString cause = Startup::Platform::describeOwnCause(qtMessages, displayArgument);
+    if (!cause.isEmpty())
+        return cause;
+    QString platform = platformArgument;
+    if (platform.isEmpty())
+        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.isEmpty())
+        platform = QLatin1String(Startup::Platform::DefaultPlugin);
+    return QStringLiteral("the Qt platform plugin \"%1\" could not be started").arg(platform);
+}
+
 // Without a usable platform Qt would print its plugin messages and abort; name the cause first,
 // keep Qt's own lines beneath it, and exit with a failure status.
 void whileConnecting(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -41,7 +54,7 @@ void whileConnecting(QtMsgType type, const QMessageLogContext &, const QString &
     QStringList qtLines;
     for (const HeldMessage &held : std::as_const(heldMessages))
         qtLines << held.text;
-    const QString cause = Startup::Platform::describeCause(qtLines, platformArgument, displayArgument);
+    const QString cause = describeCause(qtLines);
     QByteArray text = QStringLiteral("%1: %2, so the window cannot be opened.\n")
                           .arg(QLatin1String(Program), cause)
                           .toLocal8Bit();

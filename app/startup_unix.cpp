@@ -51,8 +51,9 @@ private:
 
 } // namespace
 
-QString Startup::Platform::describeCause(const QStringList &qtMessages, const QString &platformArgument,
-                                         const QString &displayArgument)
+const char Startup::Platform::DefaultPlugin[] = "xcb";
+
+QString Startup::Platform::describeOwnCause(const QStringList &qtMessages, const QString &displayArgument)
 {
     // The xcb plugin says which display it tried; that is the one to name.
     static const QRegularExpression noDisplay(QStringLiteral("could not connect to display ?(\\S*)"));
@@ -71,12 +72,7 @@ QString Startup::Platform::describeCause(const QStringList &qtMessages, const QS
             where = QStringLiteral("DISPLAY is %1").arg(environment.isEmpty() ? tried : environment);
         return QStringLiteral("no graphical display could be reached (%1)").arg(where);
     }
-    QString platform = platformArgument;
-    if (platform.isEmpty())
-        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platform.isEmpty())
-        platform = QStringLiteral("xcb");
-    return QStringLiteral("the Qt platform plugin \"%1\" could not be started").arg(platform);
+    return {};
 }
 
 void Startup::Platform::beginConnecting()

@@ -48,14 +48,11 @@ void messageBox(const QString &text, UINT icon)
 
 } // namespace
 
-QString Startup::Platform::describeCause(const QStringList &, const QString &platformArgument, const QString &)
+const char Startup::Platform::DefaultPlugin[] = "windows";
+
+QString Startup::Platform::describeOwnCause(const QStringList &, const QString &)
 {
-    QString platform = platformArgument;
-    if (platform.isEmpty())
-        platform = qEnvironmentVariable("QT_QPA_PLATFORM");
-    if (platform.isEmpty())
-        platform = QStringLiteral("windows");
-    return QStringLiteral("the Qt platform plugin \"%1\" could not be started").arg(platform);
+    return {};
 }
 
 void Startup::Platform::beginConnecting()

@@ -10,10 +10,13 @@
 
 namespace Startup::Platform {
 
-// Why Qt's platform plugin could not start, from Qt's messages and the -platform and -display
-// arguments (empty when not given); e.g. `the Qt platform plugin "nonsense" could not be started`.
-QString describeCause(const QStringList &qtMessages, const QString &platformArgument,
-                      const QString &displayArgument);
+// The platform plugin Qt starts when neither -platform nor QT_QPA_PLATFORM names one.
+extern const char DefaultPlugin[];
+
+// A cause of a failed start that only this platform can name, from Qt's messages and the
+// -display argument (empty when not given), e.g. an X display that could not be reached; empty
+// where Qt's messages show none.
+QString describeOwnCause(const QStringList &qtMessages, const QString &displayArgument);
 
 // Around the start of Qt's platform: where Qt shows a failure box of its own (Windows, whose box
 // advises reinstalling), it is kept back, so that showCannotStart's message is the one seen.

@@ -28,6 +28,7 @@ struct MessageBoxText {
     QString text;
 };
 
+#ifdef Q_OS_WIN
 QString describe(const QList<MessageBoxText> &boxes)
 {
     QStringList said;
@@ -35,6 +36,7 @@ QString describe(const QList<MessageBoxText> &boxes)
         said << QStringLiteral("[%1] %2").arg(box.title, box.text);
     return QStringLiteral("%1 message boxes: %2").arg(boxes.size()).arg(said.join(u'\n'));
 }
+#endif
 
 struct Run {
     bool finished = false;

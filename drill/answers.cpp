@@ -4,19 +4,19 @@
 
 #include "drill.h"
 
+#include "board.h"
 #include "drillstate.h"
-#include "form.h"
 #include "guarded.h"
 
 void Drill::pressAnswer(int value)
 {
     Guarded::assign(m_state.givenAnswer, value);
     if (value == m_state.answer) {
-        m_form.show(Control::Picture2, Symbol::CorrectMark);
+        m_board.show(Control::FirstOnesAndSigns, Symbol::CorrectMark);
         countCorrect();
     }
     if (m_state.givenAnswer != m_state.answer) {
-        m_form.show(Control::Picture2, Symbol::WrongMark);
+        m_board.show(Control::FirstOnesAndSigns, Symbol::WrongMark);
         countWrong();
     }
     revealRightAnswer(m_state.answer / 10, m_state.answer % 10);
@@ -31,22 +31,22 @@ void Drill::pressTens(int digit)
 void Drill::pressOnes(int digit)
 {
     Guarded::assign(m_state.chosenOnes, digit);
-    CheckTwoDigitAnswer();
+    checkTwoDigitAnswer();
 }
 
 // The tens digit is whatever the tens pad last set, possibly during an earlier problem; for a
 // product below 10 only the ones digit is judged.
-void Drill::CheckTwoDigitAnswer()
+void Drill::checkTwoDigitAnswer()
 {
     const bool onesRight = m_state.chosenOnes == m_state.answerOnes;
     const bool right = m_state.answerTens != 0
         ? m_state.chosenTens == m_state.answerTens && onesRight
         : onesRight;
     if (right) {
-        m_form.show(Control::Picture2, Symbol::CorrectMark);
+        m_board.show(Control::FirstOnesAndSigns, Symbol::CorrectMark);
         countCorrect();
     } else {
-        m_form.show(Control::Picture2, Symbol::WrongMark);
+        m_board.show(Control::FirstOnesAndSigns, Symbol::WrongMark);
         countWrong();
     }
     revealRightAnswer(m_state.answerTens, m_state.answerOnes);
@@ -56,8 +56,8 @@ void Drill::CheckTwoDigitAnswer()
 void Drill::revealRightAnswer(int tens, int ones)
 {
     if (tens != 0)
-        m_form.show(Control::Picture4, tens);
-    m_form.show(Control::Picture5, ones);
+        m_board.show(Control::RevealedTens, tens);
+    m_board.show(Control::RevealedOnes, ones);
 }
 
 // A press counts only while fewer answers are counted than problems were posed. Normally that
@@ -84,9 +84,9 @@ void Drill::refreshScore()
 {
     const int correct = m_state.correctCount;
     const int total = correct + m_state.wrongCount;
-    m_form.setCaption(Control::Label2, QString::number(correct));
-    m_form.setCaption(Control::Label3, QString::number(m_state.wrongCount));
+    m_board.setCaption(Control::CorrectCount, std::to_string(correct));
+    m_board.setCaption(Control::WrongCount, std::to_string(m_state.wrongCount));
     // Worked out in int, so the percentage stays right for any count a 16-bit field can hold.
     if (total != 0)
-        m_form.setCaption(Control::Label4, QString::number(correct * 100 / total));
+        m_board.setCaption(Control::Score, std::to_string(correct * 100 / total));
 }

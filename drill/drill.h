@@ -4,7 +4,7 @@
 
 #include "control.h"
 
-class Form;
+class Board;
 class RandomSource;
 struct DrillState;
 
@@ -13,24 +13,24 @@ struct DrillState;
 class Drill
 {
 public:
-    Drill(Form &form, DrillState &state, RandomSource &random);
+    Drill(Board &board, DrillState &state, RandomSource &random);
 
     // Back to the menu state: every problem, answer and score control hidden, the menu shown.
     // Keeps the counts; restarts the opening animation's frame sequence.
-    void ClearBoard();
+    void clearBoard();
 
     // The four generators: each turns the board into a fresh problem of its operation.
-    void NewAdditionProblem();
-    void NewSubtractionProblem();
-    void NewMultiplicationProblem();
-    void NewDivisionProblem();
+    void newAdditionProblem();
+    void newSubtractionProblem();
+    void newMultiplicationProblem();
+    void newDivisionProblem();
     void poseProblem(Operation operation);
 
     // Answer keys and the two digit pads.
     void pressAnswer(int value);
     void pressTens(int digit);
     void pressOnes(int digit);
-    void CheckTwoDigitAnswer();
+    void checkTwoDigitAnswer();
 
     // Navigation and the operand selector.
     void chooseOperation(Operation operation);
@@ -53,7 +53,7 @@ private:
     bool pressIsCounted() const;
     void refreshScore();
 
-    Form &m_form;
+    Board &m_board;
     DrillState &m_state;
     RandomSource &m_random;
 };

@@ -4,8 +4,8 @@
 
 #include "drill.h"
 
+#include "board.h"
 #include "drillstate.h"
-#include "form.h"
 #include "guarded.h"
 #include "randomsource.h"
 
@@ -20,13 +20,13 @@ void Drill::poseProblem(Operation operation)
 {
     switch (operation) {
     case Operation::Addition:
-        return NewAdditionProblem();
+        return newAdditionProblem();
     case Operation::Subtraction:
-        return NewSubtractionProblem();
+        return newSubtractionProblem();
     case Operation::Multiplication:
-        return NewMultiplicationProblem();
+        return newMultiplicationProblem();
     case Operation::Division:
-        return NewDivisionProblem();
+        return newDivisionProblem();
     }
 }
 
@@ -36,41 +36,41 @@ void Drill::prepareBoard(Operation operation)
 {
     const bool twoDigitPads = operation == Operation::Multiplication;
     for (int k = 0; k < OperationCount; ++k)
-        m_form.hide(Control::command3, k);
+        m_board.hide(Control::OperationButton, k);
     if (twoDigitPads) {
         for (int i = 0; i <= 20; ++i)
-            m_form.hide(Control::Command1, i);
+            m_board.hide(Control::AnswerKey, i);
     }
-    m_form.show(Control::Label2);
-    m_form.show(Control::Label3);
-    m_form.show(Control::Label4);
+    m_board.show(Control::CorrectCount);
+    m_board.show(Control::WrongCount);
+    m_board.show(Control::Score);
     for (int i = 0; i <= 3; ++i)
-        m_form.show(Control::Label1, i);
-    m_form.show(Control::Command2, int(operation));
+        m_board.show(Control::Heading, i);
+    m_board.show(Control::NextProblemButton, int(operation));
     if (twoDigitPads) {
         for (int i = 0; i <= 9; ++i) {
-            m_form.show(Control::Command6, i);
-            m_form.show(Control::Command7, i);
+            m_board.show(Control::TensKey, i);
+            m_board.show(Control::OnesKey, i);
         }
-        m_form.show(Control::Label5);
-        m_form.show(Control::Label6);
+        m_board.show(Control::TensHeading);
+        m_board.show(Control::OnesHeading);
     } else {
         for (int i = 0; i <= 20; ++i)
-            m_form.show(Control::Command1, i);
+            m_board.show(Control::AnswerKey, i);
     }
     // Only this operation's sign and the equals sign; no mark until the learner answers.
     for (int sign : {Symbol::Plus, Symbol::Times, Symbol::Divide, Symbol::Minus})
-        m_form.setShown(Control::Picture2, sign, sign == SignOf[int(operation)]);
-    m_form.show(Control::Picture2, Symbol::Equals);
-    m_form.hide(Control::Picture2, Symbol::CorrectMark);
-    m_form.hide(Control::Picture2, Symbol::WrongMark);
+        m_board.setShown(Control::FirstOnesAndSigns, sign, sign == SignOf[int(operation)]);
+    m_board.show(Control::FirstOnesAndSigns, Symbol::Equals);
+    m_board.hide(Control::FirstOnesAndSigns, Symbol::CorrectMark);
+    m_board.hide(Control::FirstOnesAndSigns, Symbol::WrongMark);
 
     Guarded::add(m_state.problemCount, 1);
 
     for (int i = 0; i <= 9; ++i) {
-        for (Control digits : {Control::Picture2, Control::Picture3, Control::Picture5,
-                               Control::Picture4, Control::Picture6})
-            m_form.hide(digits, i);
+        for (Control digits : {Control::FirstOnesAndSigns, Control::SecondOperand, Control::RevealedOnes,
+                               Control::RevealedTens, Control::FirstTens})
+            m_board.hide(digits, i);
     }
 }
 
@@ -78,12 +78,12 @@ void Drill::prepareBoard(Operation operation)
 void Drill::showOperandDigits(int first, int second)
 {
     if (first / 10 != 0)
-        m_form.show(Control::Picture6, first / 10);
-    m_form.show(Control::Picture2, first % 10);
-    m_form.show(Control::Picture3, second);
+        m_board.show(Control::FirstTens, first / 10);
+    m_board.show(Control::FirstOnesAndSigns, first % 10);
+    m_board.show(Control::SecondOperand, second);
 }
 
-void Drill::NewAdditionProblem()
+void Drill::newAdditionProblem()
 {
     prepareBoard(Operation::Addition);
     const int b = m_random.draw(10);
@@ -92,7 +92,7 @@ void Drill::NewAdditionProblem()
     Guarded::assign(m_state.answer, a + b);
 }
 
-void Drill::NewSubtractionProblem()
+void Drill::newSubtractionProblem()
 {
     prepareBoard(Operation::Subtraction);
     const int a = m_random.draw(11, 9); // 9..19
@@ -101,7 +101,7 @@ void Drill::NewSubtractionProblem()
     Guarded::assign(m_state.answer, a - b);
 }
 
-void Drill::NewMultiplicationProblem()
+void Drill::newMultiplicationProblem()
 {
     prepareBoard(Operation::Multiplication);
     const int a = m_state.fixedOperand != 0 ? m_state.fixedOperand : m_random.draw(10);
@@ -113,7 +113,7 @@ void Drill::NewMultiplicationProblem()
 }
 
 // Draws the quotient first and builds the dividend from it, so every division comes out even.
-void Drill::NewDivisionProblem()
+void Drill::newDivisionProblem()
 {
     prepareBoard(Operation::Division);
     const int quotient = m_random.draw(10);

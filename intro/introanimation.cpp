@@ -2,14 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "introanimation.h"
 
+#include "board.h"
 #include "drillstate.h"
-#include "form.h"
 #include "guarded.h"
 
-#include <QTimer>
-
-IntroAnimation::IntroAnimation(Form &form, DrillState &state, QTimer &timer)
-    : m_form(form)
+IntroAnimation::IntroAnimation(Board &board, DrillState &state, Ticker &timer)
+    : m_board(board)
     , m_state(state)
     , m_timer(timer)
 {
@@ -21,14 +19,14 @@ void IntroAnimation::tick()
 {
     const int frame = m_state.introFrame;
     if (frame < FrameCount) {
-        m_form.show(Control::Picture8, frame);
+        m_board.show(Control::IntroBall, frame);
         if (frame >= 1)
-            m_form.hide(Control::Picture8, frame - 1);
+            m_board.hide(Control::IntroBall, frame - 1);
         Guarded::add(m_state.introFrame, 1);
     }
     if (m_state.introFrame >= FrameCount) {
-        m_form.hide(Control::Picture8, FrameCount - 1);
-        m_form.hide(Control::Picture7);
+        m_board.hide(Control::IntroBall, FrameCount - 1);
+        m_board.hide(Control::IntroStage);
         // Nothing shows the stage again, so no later tick could change what is on screen: stop
         // waking up. A board reset after this point leaves introFrame at 0 instead of replaying
         // the frames inside the hidden stage.

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class Form;
-class QTimer;
+class Board;
+class Ticker;
 struct DrillState;
 
 // The red ball bouncing across the stage when the window opens: one frame per tick of the
@@ -11,14 +11,14 @@ struct DrillState;
 class IntroAnimation
 {
 public:
-    IntroAnimation(Form &form, DrillState &state, QTimer &timer);
+    IntroAnimation(Board &board, DrillState &state, Ticker &timer);
 
-    void tick(); // Timer1
+    void tick(); // the intro timer, every 100 ms until the stage is gone
 
     static constexpr int FrameCount = 12;
 
 private:
-    Form &m_form;
+    Board &m_board;
     DrillState &m_state;
-    QTimer &m_timer;
+    Ticker &m_timer;
 };

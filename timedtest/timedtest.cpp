@@ -2,16 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timedtest.h"
 
+#include "board.h"
 #include "drill.h"
 #include "drillstate.h"
-#include "form.h"
 #include "guarded.h"
 
-#include <QTimer>
 #include <array>
 
-TimedTest::TimedTest(Form &form, DrillState &state, Drill &drill, QTimer &countdown)
-    : m_form(form)
+TimedTest::TimedTest(Board &board, DrillState &state, Drill &drill, Ticker &countdown)
+    : m_board(board)
     , m_state(state)
     , m_drill(drill)
     , m_countdown(countdown)
@@ -21,17 +20,17 @@ TimedTest::TimedTest(Form &form, DrillState &state, Drill &drill, QTimer &countd
 void TimedTest::pressTestButton()
 {
     if (m_state.correctCount >= Drill::TestUnlockThreshold)
-        StartTest();
+        startTest();
 }
 
-// Starting again while a test runs restarts the one-second phase too (QTimer::start restarts a
-// running timer), so the fresh "30" stays up for a whole second like the first one.
-void TimedTest::StartTest()
+// Starting again while a test runs restarts the one-second phase too (starting a running ticker
+// restarts its interval), so the fresh "30" stays up for a whole second like the first one.
+void TimedTest::startTest()
 {
     m_countdown.start();
-    m_form.hide(Control::Command8);
-    m_form.show(Control::Label7);
-    m_form.setCaption(Control::Label7, QString::number(Seconds));
+    m_board.hide(Control::TestButton);
+    m_board.show(Control::Countdown);
+    m_board.setCaption(Control::Countdown, std::to_string(Seconds));
     m_drill.emptyScoreLabels();
     m_state.secondsLeft = Seconds;
     m_drill.zeroCounts();
@@ -44,14 +43,14 @@ void TimedTest::StartTest()
 void TimedTest::tick()
 {
     Guarded::add(m_state.secondsLeft, -1);
-    m_form.setCaption(Control::Label7, QString::number(m_state.secondsLeft));
+    m_board.setCaption(Control::Countdown, std::to_string(m_state.secondsLeft));
     if (m_state.secondsLeft >= 0)
         return;
-    m_form.hide(Control::Label7);
+    m_board.hide(Control::Countdown);
     m_countdown.stop();
-    const QString title = rankTitle(m_state.correctCount);
-    if (!title.isNull())
-        m_form.setCaption(Control::Label4, title);
+    const std::string title = rankTitle(m_state.correctCount);
+    if (!title.empty())
+        m_board.setCaption(Control::Score, title);
     m_drill.zeroCounts();
 }
 
@@ -60,7 +59,7 @@ bool TimedTest::isRunning() const
     return m_countdown.isActive();
 }
 
-QString TimedTest::rankTitle(int correct)
+std::string TimedTest::rankTitle(int correct)
 {
     struct Rank {
         int atLeast;
@@ -84,7 +83,7 @@ QString TimedTest::rankTitle(int correct)
     }};
     for (const Rank &rank : Ranks) {
         if (correct >= rank.atLeast)
-            return QString::fromUtf8(rank.title);
+            return rank.title;
     }
     return {};
 }

@@ -2,33 +2,33 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
+#include <string>
 
 class Drill;
-class Form;
-class QTimer;
+class Board;
+class Ticker;
 struct DrillState;
 
 // The 30-second test laid over the drill: the test button, the countdown and the rank title.
 class TimedTest
 {
 public:
-    TimedTest(Form &form, DrillState &state, Drill &drill, QTimer &countdown);
+    TimedTest(Board &board, DrillState &state, Drill &drill, Ticker &countdown);
 
-    void pressTestButton(); // Command8
-    void StartTest();
-    void tick(); // Timer2, once a second while a test runs
+    void pressTestButton();
+    void startTest();
+    void tick(); // the countdown timer, once a second while a test runs
 
     bool isRunning() const;
 
-    // The title earned with `correct` answers; a null string for a negative count.
-    static QString rankTitle(int correct);
+    // The title earned with `correct` answers; empty for a negative count.
+    static std::string rankTitle(int correct);
 
     static constexpr int Seconds = 30;
 
 private:
-    Form &m_form;
+    Board &m_board;
     DrillState &m_state;
     Drill &m_drill;
-    QTimer &m_countdown;
+    Ticker &m_countdown;
 };

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QtGlobal>
+#include <cstdint>
 #include <algorithm>
 #include <limits>
 
@@ -11,13 +11,13 @@
 // the limit stays there instead of wrapping round.
 namespace Guarded {
 
-inline void assign(qint16 &field, int value)
+inline void assign(std::int16_t &field, int value)
 {
-    field = qint16(std::clamp<int>(value, std::numeric_limits<qint16>::min(),
-                                   std::numeric_limits<qint16>::max()));
+    field = std::int16_t(std::clamp<int>(value, std::numeric_limits<std::int16_t>::min(),
+                                   std::numeric_limits<std::int16_t>::max()));
 }
 
-inline void add(qint16 &field, int delta)
+inline void add(std::int16_t &field, int delta)
 {
     assign(field, int(field) + delta);
 }

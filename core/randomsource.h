@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QtGlobal>
+#include <cstdint>
 
 // Where the drill's operands come from: a uniform number r with 0 <= r < 1 per call.
 class RandomSource
@@ -15,13 +15,28 @@ public:
     int draw(int count, int first = 0) { return int(uniform() * count) + first; }
 };
 
-// Reseeds before every draw from a high-resolution clock mixed with a draw counter, so draws
-// made within one clock reading still differ.
+// SplitMix64: small, fast, and the same sequence on every platform for a given seed.
+class SeededRandom final : public RandomSource
+{
+public:
+    explicit SeededRandom(std::uint64_t seed)
+        : m_state(seed)
+    {
+    }
+    std::uint64_t next();
+    double uniform() override;
+
+private:
+    std::uint64_t m_state;
+};
+
+// The program's own source: reseeds before every draw from a high-resolution clock mixed with a
+// draw counter, so draws made within one clock reading still differ.
 class ClockSeededRandom final : public RandomSource
 {
 public:
     double uniform() override;
 
 private:
-    quint64 m_draws = 0;
+    std::uint64_t m_draws = 0;
 };

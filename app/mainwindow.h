@@ -2,21 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "announcer.h"
-#include "drill.h"
-#include "drillstate.h"
-#include "introanimation.h"
+#include "formboard.h"
 #include "randomsource.h"
-#include "timedtest.h"
+#include "session.h"
 
 #include <QTimer>
 #include <QWidget>
 #include <memory>
 
+class Announcer;
 class Form;
 
-// The window 四則計算: owns the form, the drill state and the two timers, and hands every press
-// and tick to its handler.
+// The window 四則計算: the form on its client area, the drill's session over it, the two timers,
+// and the announcer that tells a screen reader what each press and tick changed.
 class MainWindow : public QWidget
 {
     Q_OBJECT
@@ -26,14 +24,15 @@ public:
     ~MainWindow() override;
 
     Form &form() { return *m_form; }
-    const DrillState &state() const { return m_state; }
-    DrillState &state() { return m_state; }
-    Drill &drill() { return m_drill; }
-    TimedTest &timedTest() { return m_timedTest; }
-    IntroAnimation &intro() { return m_intro; }
+    Session &session() { return m_session; }
+    const DrillState &state() const { return m_session.state(); }
+    DrillState &state() { return m_session.state(); }
+    Drill &drill() { return m_session.drill(); }
+    TimedTest &timedTest() { return m_session.timedTest(); }
+    IntroAnimation &intro() { return m_session.intro(); }
     Announcer &announcer() { return *m_announcer; }
-    QTimer &introTimer() { return m_timer1; }
-    QTimer &countdownTimer() { return m_timer2; }
+    QTimer &introTimer() { return m_introTimer; }
+    QTimer &countdownTimer() { return m_countdownTimer; }
 
     // The countdown's tick, as the timer delivers it.
     void countdownTick();
@@ -49,19 +48,17 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void load();
     void dispatch(Control control, int index);
-    void handle(Control control, int index);
 
-    DrillState m_state;
     std::unique_ptr<RandomSource> m_random;
     QWidget *m_client;
     Form *m_form;
-    QTimer m_timer1;
-    QTimer m_timer2;
-    Drill m_drill;
-    TimedTest m_timedTest;
-    IntroAnimation m_intro;
+    FormBoard m_board;
+    QTimer m_introTimer;
+    QTimer m_countdownTimer;
+    TimerTicker m_introTicker{m_introTimer};
+    TimerTicker m_countdownTicker{m_countdownTimer};
+    Session m_session;
     Announcer *m_announcer;
     bool m_placed = false;
 };

@@ -4,7 +4,7 @@
 // 四則計算, timed by the same probe as the real window.
 
 #include "firstpaint.h"
-#include "formdefinition.h"
+#include "layout.h"
 
 #include <QApplication>
 
@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QWidget window;
     const auto toPixels = [&](int twips) { return qRound(twips * window.logicalDpiX() / 1440.0); };
-    window.resize(toPixels(FormDefinition::ClientWidth), toPixels(FormDefinition::ClientHeight));
+    window.resize(toPixels(Layout::ClientWidth), toPixels(Layout::ClientHeight));
     FirstPaintProbe probe(&window);
     window.show();
     probe.watch();

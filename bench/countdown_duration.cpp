@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long a timed test really lasts: builds the window offscreen, earns the test button with 21
 // right answers, presses it and measures the time until the countdown disappears (31 ticks of
-// Timer2, about 31 s). Prints the duration in seconds and how far each tick fell from its whole
+// the countdown timer, about 31 s). Prints the duration in seconds and how far each tick fell from its whole
 // second.
 
 #include "form.h"
@@ -22,7 +22,7 @@ void press(MainWindow &window, Control control, int index = 0)
 {
     auto *button = qobject_cast<QAbstractButton *>(window.form().widget(control, index));
     if (!button || button->isHidden()) {
-        std::fprintf(stderr, "%s(%d) cannot be pressed\n", controlName(control), index);
+        std::fprintf(stderr, "%s(%d) cannot be pressed\n", roleName(control), index);
         std::exit(2);
     }
     button->click();
@@ -31,7 +31,7 @@ void press(MainWindow &window, Control control, int index = 0)
 // The drill's own clock-seeded operands; the expected answer decides which key is right.
 void answerRight(MainWindow &window)
 {
-    press(window, Control::Command1, window.state().answer);
+    press(window, Control::AnswerKey, window.state().answer);
 }
 
 } // namespace
@@ -44,12 +44,12 @@ int main(int argc, char **argv)
     MainWindow window;
     window.show();
 
-    press(window, Control::command3, int(Operation::Addition));
+    press(window, Control::OperationButton, int(Operation::Addition));
     for (int i = 0; i < 21; ++i) {
         answerRight(window);
-        press(window, Control::Command2, int(Operation::Addition));
+        press(window, Control::NextProblemButton, int(Operation::Addition));
     }
-    if (!window.form().isShown(Control::Command8)) {
+    if (!window.form().isShown(Control::TestButton)) {
         std::fprintf(stderr, "the test button did not appear\n");
         return 2;
     }
@@ -63,7 +63,7 @@ int main(int argc, char **argv)
         const qint64 now = clock.elapsed();
         ++tickCount;
         worstDrift = std::max(worstDrift, std::abs(now - tickCount * 1000));
-        if (!window.form().isShown(Control::Label7)) {
+        if (!window.form().isShown(Control::Countdown)) {
             duration = clock.nsecsElapsed();
             app.quit();
         }
@@ -71,13 +71,13 @@ int main(int argc, char **argv)
     QTimer::singleShot(60000, &app, [&] { app.exit(1); }); // never hang
 
     clock.start();
-    press(window, Control::Command8);
+    press(window, Control::TestButton);
     if (app.exec() != 0 || duration < 0) {
         std::fprintf(stderr, "the countdown did not end within 60 s\n");
         return 1;
     }
     std::printf("countdown: %d ticks in %.3f s (worst tick %lld ms off its second), title %s\n",
                 tickCount, duration / 1e9, static_cast<long long>(worstDrift),
-                qPrintable(window.form().caption(Control::Label4)));
+                qPrintable(window.form().caption(Control::Score)));
     return 0;
 }

@@ -23,22 +23,6 @@ namespace {
 
 constexpr int WarmUp = 100;
 
-class SeededRandom final : public RandomSource
-{
-public:
-    double uniform() override
-    {
-        quint64 z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return double((z ^ (z >> 31)) >> 11) * 0x1.0p-53;
-    }
-    int below(int n) { return int(uniform() * n); }
-
-private:
-    quint64 m_state = 42;
-};
-
 struct Bench {
     MainWindow &window;
     SeededRandom pick; // which member to press; separate from the drill's own draws
@@ -47,7 +31,7 @@ struct Bench {
     {
         auto *b = qobject_cast<QAbstractButton *>(window.form().widget(control, index));
         if (!b || b->isHidden()) {
-            std::fprintf(stderr, "%s(%d) is not shown\n", controlName(control), index);
+            std::fprintf(stderr, "%s(%d) is not shown\n", roleName(control), index);
             std::exit(2);
         }
         return b;
@@ -83,14 +67,14 @@ struct Bench {
     // Leaves the board in a problem of `op`, from whatever state it is in.
     void problemOf(Operation op)
     {
-        if (!window.form().isShown(Control::command3, 0))
-            press(Control::Command4);
-        press(Control::command3, int(op));
+        if (!window.form().isShown(Control::OperationButton, 0))
+            press(Control::BackButton);
+        press(Control::OperationButton, int(op));
     }
     void toMenu()
     {
-        if (!window.form().isShown(Control::command3, 0))
-            press(Control::Command4);
+        if (!window.form().isShown(Control::OperationButton, 0))
+            press(Control::BackButton);
     }
 };
 
@@ -103,9 +87,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int samples = argc > 1 ? std::max(10, QString::fromLocal8Bit(argv[1]).toInt()) : 2000;
 
-    MainWindow window(std::make_unique<SeededRandom>());
+    MainWindow window(std::make_unique<SeededRandom>(42));
     window.show();
-    Bench b{window, {}};
+    Bench b{window, SeededRandom(42)};
     b.settle();
     // The real timers stay as the window set them; the event loop never runs, so they never fire
     // and every tick below is one the benchmark delivers itself.
@@ -114,72 +98,72 @@ int main(int argc, char *argv[])
     const Operation oneKey[] = {Operation::Addition, Operation::Subtraction, Operation::Division};
     Operation current = Operation::Addition;
     b.problemOf(current);
-    b.measure("Command1 answer key", samples,
+    b.measure("AnswerKey answer key", samples,
               [&] {
-                  current = oneKey[b.pick.below(3)];
+                  current = oneKey[b.pick.draw(3)];
                   b.problemOf(current);
               },
-              [&] { b.press(Control::Command1, b.pick.below(21)); });
+              [&] { b.press(Control::AnswerKey, b.pick.draw(21)); });
 
     b.problemOf(Operation::Multiplication);
-    b.measure("Command6 tens pad", samples, [] {}, [&] { b.press(Control::Command6, b.pick.below(10)); });
-    b.measure("Command7 ones pad", samples,
-              [&] { b.press(Control::Command2, int(Operation::Multiplication)); },
-              [&] { b.press(Control::Command7, b.pick.below(10)); });
+    b.measure("TensKey tens pad", samples, [] {}, [&] { b.press(Control::TensKey, b.pick.draw(10)); });
+    b.measure("OnesKey ones pad", samples,
+              [&] { b.press(Control::NextProblemButton, int(Operation::Multiplication)); },
+              [&] { b.press(Control::OnesKey, b.pick.draw(10)); });
 
     int op = 0;
-    b.measure("command3 operation menu", samples,
+    b.measure("OperationButton operation menu", samples,
               [&] {
                   b.toMenu();
-                  op = b.pick.below(4);
+                  op = b.pick.draw(4);
               },
-              [&] { b.press(Control::command3, op); });
-    b.measure("Command2 next problem", samples,
+              [&] { b.press(Control::OperationButton, op); });
+    b.measure("NextProblemButton next problem", samples,
               [&] {
-                  op = b.pick.below(4);
+                  op = b.pick.draw(4);
                   b.problemOf(Operation(op));
                   // Answered, so the press also clears a mark and a revealed answer.
-                  b.press(op == int(Operation::Multiplication) ? Control::Command7 : Control::Command1);
+                  b.press(op == int(Operation::Multiplication) ? Control::OnesKey : Control::AnswerKey);
               },
-              [&] { b.press(Control::Command2, op); });
-    b.measure("Command4 back to menu", samples, [&] { b.problemOf(Operation(b.pick.below(4))); },
-              [&] { b.press(Control::Command4); });
-    b.measure("Command5 operand selector", samples, [] {}, [&] { b.press(Control::Command5); });
+              [&] { b.press(Control::NextProblemButton, op); });
+    b.measure("BackButton back to menu", samples, [&] { b.problemOf(Operation(b.pick.draw(4))); },
+              [&] { b.press(Control::BackButton); });
+    b.measure("FixedOperandButton operand selector", samples, [] {}, [&] { b.press(Control::FixedOperandButton); });
 
     // The test button appears through the unlock rule: 21 counted right answers, then a press of
     // the next-problem button. The counts are set directly to keep the preparation short.
     b.problemOf(Operation::Addition);
-    b.measure("Command8 test start", samples,
+    b.measure("TestButton test start", samples,
               [&] {
                   DrillState &s = window.state();
-                  s.problemCount = std::max<qint16>(s.problemCount, 100);
+                  s.problemCount = std::max<std::int16_t>(s.problemCount, 100);
                   s.correctCount = 21;
                   s.wrongCount = 0;
-                  b.press(Control::Command2, int(Operation::Addition));
+                  b.press(Control::NextProblemButton, int(Operation::Addition));
               },
-              [&] { b.press(Control::Command8); });
+              [&] { b.press(Control::TestButton); });
 
     b.toMenu();
-    b.measure("Timer1 tick", samples,
+    b.measure("intro timer tick", samples,
               [&] {
-                  // About 30 % of the ticks land while the frames play, as after Command4.
-                  if (b.pick.below(40) == 0) {
+                  // About 30 % of the ticks land while the frames play, as after BackButton.
+                  if (b.pick.draw(40) == 0) {
                       b.problemOf(Operation::Addition);
-                      b.press(Control::Command4);
+                      b.press(Control::BackButton);
                   }
               },
               [&] { window.intro().tick(); });
 
     // Every tick of a test, the final one with the rank title included.
     b.problemOf(Operation::Addition);
-    b.measure("Timer2 tick", samples,
+    b.measure("countdown timer tick", samples,
               [&] {
                   if (!window.countdownTimer().isActive()) {
                       DrillState &s = window.state();
-                      s.problemCount = std::max<qint16>(s.problemCount, 100);
+                      s.problemCount = std::max<std::int16_t>(s.problemCount, 100);
                       s.correctCount = 21;
-                      b.press(Control::Command2, int(Operation::Addition));
-                      b.press(Control::Command8);
+                      b.press(Control::NextProblemButton, int(Operation::Addition));
+                      b.press(Control::TestButton);
                   }
               },
               [&] { window.timedTest().tick(); });

@@ -6,7 +6,7 @@
 
 #include "firstpaint.h"
 #include "fonts.h"
-#include "formdefinition.h"
+#include "layout.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
     installFontSubstitutions();
     QWidget window;
     const auto toPixels = [&](int twips) { return qRound(twips * window.logicalDpiX() / 1440.0); };
-    window.resize(toPixels(FormDefinition::ClientWidth), toPixels(FormDefinition::ClientHeight));
+    window.resize(toPixels(Layout::ClientWidth), toPixels(Layout::ClientHeight));
     QLabel caption(QString::fromUtf8("た\u3000\u3000し\u3000\u3000算"), &window);
     caption.setFont(captionFont(20.4, false));
     FirstPaintProbe probe(&window);

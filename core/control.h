@@ -57,6 +57,6 @@ inline constexpr int OperationCount = 4;
 const char *roleName(Control control);
 // "AnswerKey(3)": one member, as the front ends name their objects.
 std::string memberName(Control control, int index = 0);
-// The name the window's first definition gave the role ("Command1"), which older notes and
+// The name the window's first definition gave the role, which older notes and
 // checks use; nothing in the program depends on it.
 const char *historicalName(Control control);

@@ -9,6 +9,9 @@
 #include "randomsource.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QImage>
+#include <QRect>
 #include <QList>
 #include <QStringList>
 #include <QTest>
@@ -57,16 +60,28 @@ struct ScriptedWindow {
     // Queue the draws that give these values, each drawn from `count` values starting at `first`.
     void willDraw(int value, int count, int first = 0) { script.append((value - first + 0.5) / count); }
 
+    // Ticks delivered by hand, as the timers would deliver them.
+    void introTicks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            window->intro().tick();
+    }
+    void countdownTicks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            window->timedTest().tick();
+    }
+
     // A real click on the button, as a learner would give it.
     void press(Control control, int index = 0)
     {
         auto *button = qobject_cast<QAbstractButton *>(form().widget(control, index));
-        QVERIFY2(button, controlName(control));
+        QVERIFY2(button, roleName(control));
         QTest::mouseClick(button, Qt::LeftButton);
     }
 };
 
-// Names of every shown control, e.g. "Picture2(12)", for comparing whole boards.
+// Names of every shown control, e.g. "FirstOnesAndSigns(12)", for comparing whole boards.
 inline QStringList shownControls(Form &form)
 {
     QStringList shown;
@@ -77,4 +92,25 @@ inline QStringList shownControls(Form &form)
         }
     }
     return shown;
+}
+
+inline QAccessibleInterface *accessibleOf(QObject *object)
+{
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+    if (!iface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return iface;
+}
+
+// A widget as it reaches the screen, in device pixels.
+inline QImage rendered(QWidget *widget)
+{
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline QString describe(const QRect &r)
+{
+    if (r.isNull())
+        return QStringLiteral("(nothing)");
+    return QStringLiteral("columns %1-%2, rows %3-%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
 }

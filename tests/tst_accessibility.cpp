@@ -17,14 +17,6 @@
 
 namespace {
 
-QAccessibleInterface *accessibleOf(QWidget *widget)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
-    if (!iface)
-        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
-    return iface;
-}
-
 // Every node below `node` that is on screen, found the way a screen reader walks the tree: from
 // the window down through the children, skipping whole hidden branches.
 void collectShown(QAccessibleInterface *node, QList<QAccessibleInterface *> &found)
@@ -71,8 +63,8 @@ void answerAdditionsRight(ScriptedWindow &w, int count)
     for (int i = 0; i < count; ++i) {
         w.willDraw(5, 10);
         w.willDraw(7, 10);
-        w.press(i == 0 ? Control::command3 : Control::Command2, 0);
-        w.press(Control::Command1, 12);
+        w.press(i == 0 ? Control::OperationButton : Control::NextProblemButton, 0);
+        w.press(Control::AnswerKey, 12);
     }
 }
 
@@ -87,18 +79,18 @@ void enter(ScriptedWindow &w, Scene scene)
     case Scene::Addition: // 7 + 5
         w.willDraw(5, 10);
         w.willDraw(7, 10);
-        return w.press(Control::command3, 0);
+        return w.press(Control::OperationButton, 0);
     case Scene::Multiplication: // 3 x 4
         w.willDraw(3, 10);
         w.willDraw(4, 10);
-        return w.press(Control::command3, 2);
+        return w.press(Control::OperationButton, 2);
     case Scene::TwentyOneRight: // enough to unlock the test, but the test button is not yet shown
         return answerAdditionsRight(w, 21);
     case Scene::TestUnlocked:
         answerAdditionsRight(w, 21);
         w.willDraw(5, 10);
         w.willDraw(7, 10);
-        return w.press(Control::Command2, 0);
+        return w.press(Control::NextProblemButton, 0);
     }
 }
 
@@ -137,21 +129,21 @@ void AccessibilityTest::pictureNames_data()
     QTest::addColumn<Control>("control");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
-    QTest::newRow("first operand ones 7") << Control::Picture2 << 7 << QStringLiteral("7");
-    QTest::newRow("first operand tens 1") << Control::Picture6 << 1 << QStringLiteral("1");
-    QTest::newRow("second operand 0") << Control::Picture3 << 0 << QStringLiteral("0");
-    QTest::newRow("answer tens 9") << Control::Picture4 << 9 << QStringLiteral("9");
-    QTest::newRow("answer ones 3") << Control::Picture5 << 3 << QStringLiteral("3");
-    QTest::newRow("plus") << Control::Picture2 << Symbol::Plus << QStringLiteral("たす");
-    QTest::newRow("minus") << Control::Picture2 << Symbol::Minus << QStringLiteral("ひく");
-    QTest::newRow("times") << Control::Picture2 << Symbol::Times << QStringLiteral("かける");
-    QTest::newRow("divide") << Control::Picture2 << Symbol::Divide << QStringLiteral("わる");
-    QTest::newRow("equals") << Control::Picture2 << Symbol::Equals << QStringLiteral("は");
-    QTest::newRow("ring") << Control::Picture2 << Symbol::CorrectMark << QStringLiteral("せいかい");
-    QTest::newRow("cross") << Control::Picture2 << Symbol::WrongMark << QStringLiteral("まちがい");
-    QTest::newRow("banner") << Control::Picture1 << 0 << QStringLiteral("つぎのけいさんをしましょう");
-    QTest::newRow("stage") << Control::Picture7 << 0 << QStringLiteral("計算力を高めたい人のために");
-    QTest::newRow("ball") << Control::Picture8 << 11 << QStringLiteral("ボール");
+    QTest::newRow("first operand ones 7") << Control::FirstOnesAndSigns << 7 << QStringLiteral("7");
+    QTest::newRow("first operand tens 1") << Control::FirstTens << 1 << QStringLiteral("1");
+    QTest::newRow("second operand 0") << Control::SecondOperand << 0 << QStringLiteral("0");
+    QTest::newRow("answer tens 9") << Control::RevealedTens << 9 << QStringLiteral("9");
+    QTest::newRow("answer ones 3") << Control::RevealedOnes << 3 << QStringLiteral("3");
+    QTest::newRow("plus") << Control::FirstOnesAndSigns << Symbol::Plus << QStringLiteral("たす");
+    QTest::newRow("minus") << Control::FirstOnesAndSigns << Symbol::Minus << QStringLiteral("ひく");
+    QTest::newRow("times") << Control::FirstOnesAndSigns << Symbol::Times << QStringLiteral("かける");
+    QTest::newRow("divide") << Control::FirstOnesAndSigns << Symbol::Divide << QStringLiteral("わる");
+    QTest::newRow("equals") << Control::FirstOnesAndSigns << Symbol::Equals << QStringLiteral("は");
+    QTest::newRow("ring") << Control::FirstOnesAndSigns << Symbol::CorrectMark << QStringLiteral("せいかい");
+    QTest::newRow("cross") << Control::FirstOnesAndSigns << Symbol::WrongMark << QStringLiteral("まちがい");
+    QTest::newRow("banner") << Control::Banner << 0 << QStringLiteral("つぎのけいさんをしましょう");
+    QTest::newRow("stage") << Control::IntroStage << 0 << QStringLiteral("計算力を高めたい人のために");
+    QTest::newRow("ball") << Control::IntroBall << 11 << QStringLiteral("ボール");
 }
 
 void AccessibilityTest::pictureNames()
@@ -179,17 +171,17 @@ void AccessibilityTest::buttonNames_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
-    QTest::newRow("answer key 7, full-width caption") << Control::Command1 << 7 << QStringLiteral("7") << QStringLiteral("こたえ");
-    QTest::newRow("answer key 0") << Control::Command1 << 0 << QStringLiteral("0") << QStringLiteral("こたえ");
-    QTest::newRow("answer key 15") << Control::Command1 << 15 << QStringLiteral("15") << QStringLiteral("こたえ");
-    QTest::newRow("tens key 3") << Control::Command6 << 3 << QStringLiteral("3") << QStringLiteral("10のくらい");
-    QTest::newRow("ones key 3") << Control::Command7 << 3 << QStringLiteral("3") << QStringLiteral("1のくらい");
-    QTest::newRow("addition menu") << Control::command3 << 0 << QStringLiteral("たし算") << QString();
-    QTest::newRow("division menu") << Control::command3 << 3 << QStringLiteral("わり算") << QString();
-    QTest::newRow("next problem") << Control::Command2 << 1 << QStringLiteral("つぎのもんだい") << QString();
-    QTest::newRow("back") << Control::Command4 << 0 << QStringLiteral("＋－×÷") << QStringLiteral("メニューにもどる");
-    QTest::newRow("test") << Control::Command8 << 0 << QStringLiteral("テスト") << QStringLiteral("テストをはじめる");
-    QTest::newRow("selector") << Control::Command5 << 0 << QStringLiteral("R") << QStringLiteral("れんしゅうするかず");
+    QTest::newRow("answer key 7, full-width caption") << Control::AnswerKey << 7 << QStringLiteral("7") << QStringLiteral("こたえ");
+    QTest::newRow("answer key 0") << Control::AnswerKey << 0 << QStringLiteral("0") << QStringLiteral("こたえ");
+    QTest::newRow("answer key 15") << Control::AnswerKey << 15 << QStringLiteral("15") << QStringLiteral("こたえ");
+    QTest::newRow("tens key 3") << Control::TensKey << 3 << QStringLiteral("3") << QStringLiteral("10のくらい");
+    QTest::newRow("ones key 3") << Control::OnesKey << 3 << QStringLiteral("3") << QStringLiteral("1のくらい");
+    QTest::newRow("addition menu") << Control::OperationButton << 0 << QStringLiteral("たし算") << QString();
+    QTest::newRow("division menu") << Control::OperationButton << 3 << QStringLiteral("わり算") << QString();
+    QTest::newRow("next problem") << Control::NextProblemButton << 1 << QStringLiteral("つぎのもんだい") << QString();
+    QTest::newRow("back") << Control::BackButton << 0 << QStringLiteral("＋－×÷") << QStringLiteral("メニューにもどる");
+    QTest::newRow("test") << Control::TestButton << 0 << QStringLiteral("テスト") << QStringLiteral("テストをはじめる");
+    QTest::newRow("selector") << Control::FixedOperandButton << 0 << QStringLiteral("R") << QStringLiteral("れんしゅうするかず");
 }
 
 void AccessibilityTest::buttonNames()
@@ -209,7 +201,7 @@ void AccessibilityTest::buttonNames()
 void AccessibilityTest::picturesAreChildrenOfTheWindow()
 {
     ScriptedWindow w;
-    QAccessibleInterface *ball = accessibleOf(w.form().widget(Control::Picture8, 3));
+    QAccessibleInterface *ball = accessibleOf(w.form().widget(Control::IntroBall, 3));
     QAccessibleInterface *windowNode = accessibleOf(w.window.get());
     int depth = 0;
     QAccessibleInterface *node = ball;
@@ -224,7 +216,7 @@ void AccessibilityTest::picturesAreChildrenOfTheWindow()
     QCOMPARE(windowNode->role(), QAccessible::Window);
 
     // Every control of the client area is a child exactly once, and indices agree both ways.
-    QWidget *client = w.form().widget(Control::Picture1)->parentWidget();
+    QWidget *client = w.form().widget(Control::Banner)->parentWidget();
     QAccessibleInterface *clientNode = accessibleOf(client);
     QCOMPARE(clientNode->childCount(), int(client->findChildren<QWidget *>(Qt::FindDirectChildrenOnly).size()));
     QSet<QObject *> seen;
@@ -277,18 +269,18 @@ void AccessibilityTest::problemReadsInOrder()
     w.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
     // Let the opening animation end, so that its stage no longer covers the problem row.
-    for (int tick = 0; tick < 20 && w.form().isShown(Control::Picture7); ++tick)
+    for (int tick = 0; tick < 20 && w.form().isShown(Control::IntroStage); ++tick)
         w.window->intro().tick();
-    QVERIFY(!w.form().isShown(Control::Picture7));
-    w.press(Control::command3, operation);
+    QVERIFY(!w.form().isShown(Control::IntroStage));
+    w.press(Control::OperationButton, operation);
     const QString banner = QStringLiteral("つぎのけいさんをしましょう");
     QCOMPARE(spokenPictures(w.window.get()), banner + QLatin1Char(' ') + problem);
 
     if (operation == int(Operation::Multiplication)) {
-        w.press(Control::Command6, rightAnswer / 10);
-        w.press(Control::Command7, rightAnswer % 10);
+        w.press(Control::TensKey, rightAnswer / 10);
+        w.press(Control::OnesKey, rightAnswer % 10);
     } else {
-        w.press(Control::Command1, rightAnswer);
+        w.press(Control::AnswerKey, rightAnswer);
     }
     QCOMPARE(spokenPictures(w.window.get()), banner + QLatin1Char(' ') + answered);
     QCOMPARE(w.random->exhausted, 0);
@@ -305,7 +297,7 @@ void AccessibilityTest::keysReadRowByRow()
     QCOMPARE(spoken(w.window.get(), QAccessible::Button),
              QStringLiteral("R 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 ＋－×÷ つぎのもんだい"));
 
-    w.press(Control::Command4);
+    w.press(Control::BackButton);
     enter(w, Scene::Multiplication);
     QCOMPARE(spoken(w.window.get(), QAccessible::Button),
              QStringLiteral("R 1 4 7 1 4 7 2 5 8 2 5 8 3 6 9 3 6 9 0 0 ＋－×÷ つぎのもんだい"));
@@ -316,26 +308,26 @@ void AccessibilityTest::keysReadRowByRow()
 void AccessibilityTest::countsStayCurrent()
 {
     ScriptedWindow w;
-    QAccessibleInterface *right = accessibleOf(w.form().widget(Control::Label2));
-    QAccessibleInterface *wrong = accessibleOf(w.form().widget(Control::Label3));
-    QAccessibleInterface *score = accessibleOf(w.form().widget(Control::Label4));
+    QAccessibleInterface *right = accessibleOf(w.form().widget(Control::CorrectCount));
+    QAccessibleInterface *wrong = accessibleOf(w.form().widget(Control::WrongCount));
+    QAccessibleInterface *score = accessibleOf(w.form().widget(Control::Score));
     QCOMPARE(right->text(QAccessible::Description), QStringLiteral("せいかいのかず"));
     QCOMPARE(wrong->text(QAccessible::Description), QStringLiteral("まちがいのかず"));
     QCOMPARE(score->text(QAccessible::Description), QStringLiteral("とくてん"));
-    QCOMPARE(accessibleOf(w.form().widget(Control::Label7))->text(QAccessible::Description),
+    QCOMPARE(accessibleOf(w.form().widget(Control::Countdown))->text(QAccessible::Description),
              QStringLiteral("のこりびょう"));
 
     enter(w, Scene::Addition);
     QCOMPARE(right->text(QAccessible::Name), QString()); // empty until the first answer
-    w.press(Control::Command1, 12); // right
+    w.press(Control::AnswerKey, 12); // right
     QCOMPARE(right->text(QAccessible::Name), QStringLiteral("せいかい 1"));
     QCOMPARE(wrong->text(QAccessible::Name), QStringLiteral("まちがい 0"));
     QCOMPARE(score->text(QAccessible::Name), QStringLiteral("とくてん 100"));
 
     w.willDraw(1, 10);
     w.willDraw(1, 10);
-    w.press(Control::Command2, 0); // 1 + 1
-    w.press(Control::Command1, 3); // wrong
+    w.press(Control::NextProblemButton, 0); // 1 + 1
+    w.press(Control::AnswerKey, 3); // wrong
     QCOMPARE(right->text(QAccessible::Name), QStringLiteral("せいかい 1"));
     QCOMPARE(wrong->text(QAccessible::Name), QStringLiteral("まちがい 1"));
     QCOMPARE(score->text(QAccessible::Name), QStringLiteral("とくてん 50"));
@@ -345,12 +337,12 @@ void AccessibilityTest::countsStayCurrent()
 void AccessibilityTest::selectorStaysCurrent()
 {
     ScriptedWindow w;
-    QAccessibleInterface *selector = accessibleOf(w.form().widget(Control::Command5));
+    QAccessibleInterface *selector = accessibleOf(w.form().widget(Control::FixedOperandButton));
     QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("R"));
     for (const char *expected : {"1", "2", "3"}) {
-        w.press(Control::Command5);
+        w.press(Control::FixedOperandButton);
         QCOMPARE(selector->text(QAccessible::Name), QLatin1String(expected));
-        QCOMPARE(selector->text(QAccessible::Name), w.form().caption(Control::Command5));
+        QCOMPARE(selector->text(QAccessible::Name), w.form().caption(Control::FixedOperandButton));
         QCOMPARE(selector->text(QAccessible::Description), QStringLiteral("れんしゅうするかず"));
     }
 }
@@ -364,26 +356,26 @@ void AccessibilityTest::hiddenButtonIgnoresAssistivePress_data()
     QTest::addColumn<bool>("shownWhenMade");
     QTest::addColumn<bool>("shownWhenDelivered");
     // Each hidden button would change the drill if its handler ran.
-    QTest::newRow("answer key 12 during 3 x 4") << Scene::Multiplication << Control::Command1 << 12 << Presses{} << false << false;
-    QTest::newRow("answer key 12 in the menu") << Scene::Menu << Control::Command1 << 12 << Presses{} << false << false;
-    QTest::newRow("test button after 21 right") << Scene::TwentyOneRight << Control::Command8 << 0 << Presses{} << false << false;
-    QTest::newRow("subtraction menu during 7 + 5") << Scene::Addition << Control::command3 << 1 << Presses{} << false << false;
-    QTest::newRow("tens key 1 during 7 + 5") << Scene::Addition << Control::Command6 << 1 << Presses{} << false << false;
-    QTest::newRow("ones key 2 during 7 + 5") << Scene::Addition << Control::Command7 << 2 << Presses{} << false << false;
+    QTest::newRow("answer key 12 during 3 x 4") << Scene::Multiplication << Control::AnswerKey << 12 << Presses{} << false << false;
+    QTest::newRow("answer key 12 in the menu") << Scene::Menu << Control::AnswerKey << 12 << Presses{} << false << false;
+    QTest::newRow("test button after 21 right") << Scene::TwentyOneRight << Control::TestButton << 0 << Presses{} << false << false;
+    QTest::newRow("subtraction menu during 7 + 5") << Scene::Addition << Control::OperationButton << 1 << Presses{} << false << false;
+    QTest::newRow("tens key 1 during 7 + 5") << Scene::Addition << Control::TensKey << 1 << Presses{} << false << false;
+    QTest::newRow("ones key 2 during 7 + 5") << Scene::Addition << Control::OnesKey << 2 << Presses{} << false << false;
     // Qt delivers an assistive press some 100 ms after it is made; a click in between changes
     // which keys are shown. The press counts only if its key was shown at both moments.
     QTest::newRow("answer key 4 in the menu, shown by たし算 before delivery")
-        << Scene::Menu << Control::Command1 << 4 << Presses{{Control::command3, 0}} << false << true;
+        << Scene::Menu << Control::AnswerKey << 4 << Presses{{Control::OperationButton, 0}} << false << true;
     QTest::newRow("test button after 21 right, shown by つぎのもんだい before delivery")
-        << Scene::TwentyOneRight << Control::Command8 << 0 << Presses{{Control::Command2, 0}} << false << true;
+        << Scene::TwentyOneRight << Control::TestButton << 0 << Presses{{Control::NextProblemButton, 0}} << false << true;
     QTest::newRow("tens key 1 during 7 + 5, shown by the back button and かけ算 before delivery")
-        << Scene::Addition << Control::Command6 << 1 << Presses{{Control::Command4, 0}, {Control::command3, 2}} << false << true;
+        << Scene::Addition << Control::TensKey << 1 << Presses{{Control::BackButton, 0}, {Control::OperationButton, 2}} << false << true;
     QTest::newRow("answer key 12 during 7 + 5, hidden by the back button before delivery")
-        << Scene::Addition << Control::Command1 << 12 << Presses{{Control::Command4, 0}} << true << false;
+        << Scene::Addition << Control::AnswerKey << 12 << Presses{{Control::BackButton, 0}} << true << false;
     QTest::newRow("subtraction menu, hidden by たし算 before delivery")
-        << Scene::Menu << Control::command3 << 1 << Presses{{Control::command3, 0}} << true << false;
+        << Scene::Menu << Control::OperationButton << 1 << Presses{{Control::OperationButton, 0}} << true << false;
     QTest::newRow("answer key 12 during 7 + 5, hidden and shown again before delivery")
-        << Scene::Addition << Control::Command1 << 12 << Presses{{Control::Command4, 0}, {Control::command3, 0}} << true << true;
+        << Scene::Addition << Control::AnswerKey << 12 << Presses{{Control::BackButton, 0}, {Control::OperationButton, 0}} << true << true;
 }
 
 // A press through the accessibility interface on a button that was hidden when the press was
@@ -405,7 +397,7 @@ void AccessibilityTest::hiddenButtonIgnoresAssistivePress()
 
     assistivePress(button);
     for (const auto &[clicked, member] : between) {
-        if (clicked == Control::command3 || clicked == Control::Command2) { // poses 7 + 8, or 7 x 8
+        if (clicked == Control::OperationButton || clicked == Control::NextProblemButton) { // poses 7 + 8, or 7 x 8
             w.willDraw(8, 10);
             w.willDraw(7, 10);
         }
@@ -430,9 +422,9 @@ void AccessibilityTest::shownButtonTakesAssistivePress_data()
     QTest::addColumn<Scene>("scene");
     QTest::addColumn<Control>("control");
     QTest::addColumn<int>("index");
-    QTest::newRow("addition menu") << Scene::Menu << Control::command3 << 0;
-    QTest::newRow("answer key 12 during 7 + 5") << Scene::Addition << Control::Command1 << 12;
-    QTest::newRow("test button once shown") << Scene::TestUnlocked << Control::Command8 << 0;
+    QTest::newRow("addition menu") << Scene::Menu << Control::OperationButton << 0;
+    QTest::newRow("answer key 12 during 7 + 5") << Scene::Addition << Control::AnswerKey << 12;
+    QTest::newRow("test button once shown") << Scene::TestUnlocked << Control::TestButton << 0;
 }
 
 // The same press on a shown button acts as a click would.
@@ -450,18 +442,18 @@ void AccessibilityTest::shownButtonTakesAssistivePress()
 
     assistivePress(w.form().widget(control, index));
     switch (control) {
-    case Control::command3:
+    case Control::OperationButton:
         QTRY_COMPARE(w.state().problemCount, before.problemCount + 1);
-        QVERIFY(w.form().isShown(Control::Picture2, Symbol::Plus));
+        QVERIFY(w.form().isShown(Control::FirstOnesAndSigns, Symbol::Plus));
         break;
-    case Control::Command1:
+    case Control::AnswerKey:
         QTRY_COMPARE(w.state().correctCount, before.correctCount + 1);
-        QVERIFY(w.form().isShown(Control::Picture2, Symbol::CorrectMark));
+        QVERIFY(w.form().isShown(Control::FirstOnesAndSigns, Symbol::CorrectMark));
         break;
     default:
         QTRY_VERIFY(w.window->countdownTimer().isActive());
-        QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("30"));
-        QVERIFY(!w.form().isShown(Control::Command8));
+        QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("30"));
+        QVERIFY(!w.form().isShown(Control::TestButton));
         break;
     }
 }
@@ -486,16 +478,16 @@ void AccessibilityTest::spacePressesFocusedMenuButton()
     w.willDraw(4, 10);
     w.window->show();
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::command3, 0));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::OperationButton, 0));
     for (int i = 0; i < tabs; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::command3, tabs));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::OperationButton, tabs));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(w.state().problemCount, 1);
-    QVERIFY(w.form().isShown(Control::Picture2, sign));
-    QVERIFY(w.form().isShown(Control::Command2, tabs));
-    QVERIFY(!w.form().isShown(Control::command3, tabs));
+    QVERIFY(w.form().isShown(Control::FirstOnesAndSigns, sign));
+    QVERIFY(w.form().isShown(Control::NextProblemButton, tabs));
+    QVERIFY(!w.form().isShown(Control::OperationButton, tabs));
     QVERIFY(w.script.isEmpty());
 }
 

@@ -5,6 +5,8 @@
 
 #include "testsupport.h"
 
+#include "announcer.h"
+
 #include <QAccessible>
 #include <QApplication>
 #include <QtGui/private/qguiapplication_p.h>
@@ -87,14 +89,6 @@ void willAdd(ScriptedWindow &w, int first, int second)
     w.willDraw(first, 10);
 }
 
-QAccessibleInterface *accessibleOf(QObject *object)
-{
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
-    if (!iface)
-        qFatal("no accessible interface");
-    return iface;
-}
-
 // The names of the shown nodes below `node`, in tree order, skipping hidden branches.
 void collectShownNames(QAccessibleInterface *node, QStringList &names)
 {
@@ -147,47 +141,47 @@ void AnnouncerTest::pressesAreHeard_data()
             .arg(score);
     };
 
-    QTest::newRow("addition right") << add75 << press(Control::command3, 0) + press(Control::Command1, 12)
+    QTest::newRow("addition right") << add75 << press(Control::OperationButton, 0) + press(Control::AnswerKey, 12)
                                     << QStringList{p75, answered("せいかい", 12, 1, 0, 100)};
-    QTest::newRow("addition wrong") << add75 << press(Control::command3, 0) + press(Control::Command1, 11)
+    QTest::newRow("addition wrong") << add75 << press(Control::OperationButton, 0) + press(Control::AnswerKey, 11)
                                     << QStringList{p75, answered("まちがい", 12, 0, 1, 0)};
-    QTest::newRow("subtraction right") << sub136 << press(Control::command3, 1) + press(Control::Command1, 7)
+    QTest::newRow("subtraction right") << sub136 << press(Control::OperationButton, 1) + press(Control::AnswerKey, 7)
                                        << QStringList{QStringLiteral("13 ひく 6 は"), answered("せいかい", 7, 1, 0, 100)};
-    QTest::newRow("subtraction wrong") << sub136 << press(Control::command3, 1) + press(Control::Command1, 6)
+    QTest::newRow("subtraction wrong") << sub136 << press(Control::OperationButton, 1) + press(Control::AnswerKey, 6)
                                        << QStringList{QStringLiteral("13 ひく 6 は"), answered("まちがい", 7, 0, 1, 0)};
     // The tens key alone changes nothing on the board and says nothing.
     QTest::newRow("multiplication right")
-        << mul48 << press(Control::command3, 2) + press(Control::Command6, 3) + press(Control::Command7, 2)
+        << mul48 << press(Control::OperationButton, 2) + press(Control::TensKey, 3) + press(Control::OnesKey, 2)
         << QStringList{QStringLiteral("4 かける 8 は"), answered("せいかい", 32, 1, 0, 100)};
     QTest::newRow("multiplication wrong")
-        << mul48 << press(Control::command3, 2) + press(Control::Command6, 2) + press(Control::Command7, 3)
+        << mul48 << press(Control::OperationButton, 2) + press(Control::TensKey, 2) + press(Control::OnesKey, 3)
         << QStringList{QStringLiteral("4 かける 8 は"), answered("まちがい", 32, 0, 1, 0)};
-    QTest::newRow("division right") << div567 << press(Control::command3, 3) + press(Control::Command1, 8)
+    QTest::newRow("division right") << div567 << press(Control::OperationButton, 3) + press(Control::AnswerKey, 8)
                                     << QStringList{QStringLiteral("56 わる 7 は"), answered("せいかい", 8, 1, 0, 100)};
-    QTest::newRow("division wrong") << div567 << press(Control::command3, 3) + press(Control::Command1, 9)
+    QTest::newRow("division wrong") << div567 << press(Control::OperationButton, 3) + press(Control::AnswerKey, 9)
                                     << QStringList{QStringLiteral("56 わる 7 は"), answered("まちがい", 8, 0, 1, 0)};
 
     // Later presses on one problem: heard only when the board changes for the learner.
     QTest::newRow("right twice: the second changes nothing")
-        << add75 << press(Control::command3, 0) + press(Control::Command1, 12) + press(Control::Command1, 12)
+        << add75 << press(Control::OperationButton, 0) + press(Control::AnswerKey, 12) + press(Control::AnswerKey, 12)
         << QStringList{p75, answered("せいかい", 12, 1, 0, 100)};
     QTest::newRow("wrong then right: the cross still covers the ring, nothing is counted")
-        << add75 << press(Control::command3, 0) + press(Control::Command1, 11) + press(Control::Command1, 12)
+        << add75 << press(Control::OperationButton, 0) + press(Control::AnswerKey, 11) + press(Control::AnswerKey, 12)
         << QStringList{p75, answered("まちがい", 12, 0, 1, 0)};
     QTest::newRow("right then wrong: the cross appears, nothing is counted")
-        << add75 << press(Control::command3, 0) + press(Control::Command1, 12) + press(Control::Command1, 11)
+        << add75 << press(Control::OperationButton, 0) + press(Control::AnswerKey, 12) + press(Control::AnswerKey, 11)
         << QStringList{p75, answered("せいかい", 12, 1, 0, 100), answered("まちがい", 12, 1, 0, 100)};
     // A problem left unanswered lets a later second press count: the count is heard.
     QTest::newRow("a counted second press")
         << add75 + add75
-        << press(Control::command3, 0) + press(Control::Command2, 0) + press(Control::Command1, 12)
-               + press(Control::Command1, 12)
+        << press(Control::OperationButton, 0) + press(Control::NextProblemButton, 0) + press(Control::AnswerKey, 12)
+               + press(Control::AnswerKey, 12)
         << QStringList{p75, p75, answered("せいかい", 12, 1, 0, 100), answered("せいかい", 12, 2, 0, 100)};
     QTest::newRow("the next problem is heard even when it reads the same")
-        << add75 + add75 << press(Control::command3, 0) + press(Control::Command1, 12) + press(Control::Command2, 0)
+        << add75 + add75 << press(Control::OperationButton, 0) + press(Control::AnswerKey, 12) + press(Control::NextProblemButton, 0)
         << QStringList{p75, answered("せいかい", 12, 1, 0, 100), p75};
     QTest::newRow("back to the menu says nothing")
-        << add75 << press(Control::command3, 0) + press(Control::Command4) << QStringList{p75};
+        << add75 << press(Control::OperationButton, 0) + press(Control::BackButton) << QStringList{p75};
 }
 
 void AnnouncerTest::pressesAreHeard()
@@ -221,20 +215,20 @@ void AnnouncerTest::testStartAndEndAreHeard()
     ScriptedWindow w;
     for (int i = 0; i < 21; ++i) {
         willAdd(w, 7, 5);
-        w.press(i == 0 ? Control::command3 : Control::Command2, 0);
-        w.press(Control::Command1, 12);
+        w.press(i == 0 ? Control::OperationButton : Control::NextProblemButton, 0);
+        w.press(Control::AnswerKey, 12);
     }
     Listener listener;
     willAdd(w, 2, 3);
-    w.press(Control::Command2, 0);
+    w.press(Control::NextProblemButton, 0);
     QCOMPARE(listener.heard, QStringList{QStringLiteral("2 たす 3 は。テストが できます")});
 
-    w.press(Control::Command8);
+    w.press(Control::TestButton);
     QCOMPARE(listener.heard.last(), QStringLiteral("テスト。30びょう"));
-    w.press(Control::Command1, 5); // counted from zero: one right answer in the test
+    w.press(Control::AnswerKey, 5); // counted from zero: one right answer in the test
     QCOMPARE(listener.heard.last(), QStringLiteral("せいかい。こたえは 5。せいかい 1、まちがい 0、とくてん 100"));
     if (leaveToMenu)
-        w.press(Control::Command4);
+        w.press(Control::BackButton);
     const qsizetype before = listener.heard.size();
     for (int tick = 0; tick < TimedTest::Seconds; ++tick)
         w.window->countdownTick();
@@ -251,7 +245,7 @@ void AnnouncerTest::selectorIsHeard()
     ScriptedWindow w;
     Listener listener;
     for (int i = 0; i < 10; ++i)
-        w.press(Control::Command5);
+        w.press(Control::FixedOperandButton);
     QCOMPARE(listener.heard.first(), QStringLiteral("れんしゅうするかず 1"));
     QCOMPARE(listener.heard.last(), QStringLiteral("れんしゅうするかず R"));
     QCOMPARE(listener.heard.size(), 10);
@@ -270,8 +264,8 @@ void AnnouncerTest::notificationIsInert()
     QVERIFY(!w.window->announcer().current());
     Listener listener;
 
-    w.press(Control::Command5);
-    w.press(Control::Command5);
+    w.press(Control::FixedOperandButton);
+    w.press(Control::FixedOperandButton);
     QObject *notification = w.window->announcer().current();
     QVERIFY(notification);
     QVERIFY(!notification->isWidgetType());
@@ -305,13 +299,13 @@ void AnnouncerTest::wholeWindowReadsTheBoardAfterFiveProblems()
     ScriptedWindow w;
     w.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
-    for (int tick = 0; tick < 20 && w.form().isShown(Control::Picture7); ++tick)
+    for (int tick = 0; tick < 20 && w.form().isShown(Control::IntroStage); ++tick)
         w.window->intro().tick();
     const int problems[5][3] = {{7, 5, 12}, {3, 4, 6}, {9, 9, 18}, {6, 0, 6}, {1, 8, 9}};
     for (int i = 0; i < 5; ++i) {
         willAdd(w, problems[i][0], problems[i][1]);
-        w.press(i == 0 ? Control::command3 : Control::Command2, 0);
-        w.press(Control::Command1, problems[i][2]);
+        w.press(i == 0 ? Control::OperationButton : Control::NextProblemButton, 0);
+        w.press(Control::AnswerKey, problems[i][2]);
     }
     QStringList names;
     collectShownNames(accessibleOf(w.window.get()), names);
@@ -327,19 +321,19 @@ void AnnouncerTest::ringUnderTheCrossIsNotRead()
     ScriptedWindow w;
     w.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
-    for (int tick = 0; tick < 20 && w.form().isShown(Control::Picture7); ++tick)
+    for (int tick = 0; tick < 20 && w.form().isShown(Control::IntroStage); ++tick)
         w.window->intro().tick();
     willAdd(w, 7, 5);
-    w.press(Control::command3, 0);
-    w.press(Control::Command1, 12);
-    QWidget *ring = w.form().widget(Control::Picture2, Symbol::CorrectMark);
-    QWidget *cross = w.form().widget(Control::Picture2, Symbol::WrongMark);
+    w.press(Control::OperationButton, 0);
+    w.press(Control::AnswerKey, 12);
+    QWidget *ring = w.form().widget(Control::FirstOnesAndSigns, Symbol::CorrectMark);
+    QWidget *cross = w.form().widget(Control::FirstOnesAndSigns, Symbol::WrongMark);
     QVERIFY(!accessibleOf(ring)->state().invisible);
 
     w.window->introTimer().stop(); // only the press may show or hide anything now
     Listener listener;
-    w.press(Control::Command1, 11);
-    QVERIFY(w.form().isShown(Control::Picture2, Symbol::CorrectMark)); // the window is unchanged
+    w.press(Control::AnswerKey, 11);
+    QVERIFY(w.form().isShown(Control::FirstOnesAndSigns, Symbol::CorrectMark)); // the window is unchanged
     QVERIFY(accessibleOf(ring)->state().invisible);
     QVERIFY(!accessibleOf(cross)->state().invisible);
     QCOMPARE(listener.hidden, QList<QObject *>{ring});
@@ -358,15 +352,15 @@ void AnnouncerTest::controlComesBackAsAFreshObject()
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
     Listener listener;
     willAdd(w, 7, 5);
-    w.press(Control::command3, 0);
-    QWidget *seven = w.form().widget(Control::Picture2, 7);
+    w.press(Control::OperationButton, 0);
+    QWidget *seven = w.form().widget(Control::FirstOnesAndSigns, 7);
     const QAccessible::Id first = QAccessible::uniqueId(accessibleOf(seven));
     willAdd(w, 3, 4);
-    w.press(Control::Command2, 0);
+    w.press(Control::NextProblemButton, 0);
     QCOMPARE(QAccessible::uniqueId(accessibleOf(seven)), first); // hidden: the same object
     QVERIFY(accessibleOf(seven)->state().invisible);
     willAdd(w, 7, 1);
-    w.press(Control::Command2, 0);
+    w.press(Control::NextProblemButton, 0);
     QAccessibleInterface *again = accessibleOf(seven);
     QVERIFY(QAccessible::uniqueId(again) != first);
     QVERIFY(!again->state().invisible);
@@ -374,13 +368,13 @@ void AnnouncerTest::controlComesBackAsAFreshObject()
     QCOMPARE(again->role(), QAccessible::Graphic);
     QVERIFY(!QAccessible::accessibleInterface(first));
     // The count labels keep what they say across such renewals.
-    w.press(Control::Command1, 8);
-    w.press(Control::Command4);
+    w.press(Control::AnswerKey, 8);
+    w.press(Control::BackButton);
     willAdd(w, 2, 2);
-    w.press(Control::command3, 0);
-    w.press(Control::Command1, 4);
-    QCOMPARE(accessibleOf(w.form().widget(Control::Label2))->text(QAccessible::Name), QStringLiteral("せいかい 1"));
-    QCOMPARE(accessibleOf(w.form().widget(Control::Label2))->text(QAccessible::Description),
+    w.press(Control::OperationButton, 0);
+    w.press(Control::AnswerKey, 4);
+    QCOMPARE(accessibleOf(w.form().widget(Control::CorrectCount))->text(QAccessible::Name), QStringLiteral("せいかい 1"));
+    QCOMPARE(accessibleOf(w.form().widget(Control::CorrectCount))->text(QAccessible::Description),
              QStringLiteral("せいかいのかず"));
 }
 
@@ -408,31 +402,31 @@ void AnnouncerTest::keyboardAloneDrillsAndHearsTheFocus()
         return listener.focusMoves.size() - before == times;
     };
 
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::command3, 0));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::OperationButton, 0));
     key(Qt::Key_Space);
     // たし算 is hidden; the focus goes on to the next shown control in tab order.
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command4));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::BackButton));
     QVERIFY(focusIsTold());
     QCOMPARE(listener.heard, QStringList{QStringLiteral("7 たす 5 は")});
 
     QVERIFY(tab(14)); // R, then the keys 0 to 12
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command1, 12));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::AnswerKey, 12));
     QVERIFY(focusIsTold());
     key(Qt::Key_Space);
     QCOMPARE(listener.heard.last(), QStringLiteral("せいかい。こたえは 12。せいかい 1、まちがい 0、とくてん 100"));
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command1, 12));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::AnswerKey, 12));
 
     QVERIFY(tab(9)); // 13 to 20, then つぎのもんだい
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command2, 0));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::NextProblemButton, 0));
     key(Qt::Key_Space);
     QCOMPARE(listener.heard.last(), QStringLiteral("2 たす 2 は"));
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command2, 0));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::NextProblemButton, 0));
 
     QVERIFY(tab(1));
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command4));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::BackButton));
     key(Qt::Key_Space);
-    QVERIFY(w.form().isShown(Control::command3, 0));
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::Command5));
+    QVERIFY(w.form().isShown(Control::OperationButton, 0));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::FixedOperandButton));
     QVERIFY(focusIsTold());
     QCOMPARE(listener.heard.size(), 3); // the menu itself is heard through the focus
 }

@@ -3,6 +3,8 @@
 // Checks the picture files in assets/: the byte layout of every GIF, what
 // each picture shows, and the program icon.
 
+#include "testsupport.h"
+
 #include <QByteArray>
 #include <QColor>
 #include <QFile>
@@ -172,13 +174,6 @@ bool closeTo(const QRect &box, const QRect &expected, int tolerance)
            && std::abs(box.right() - expected.right()) <= tolerance
            && std::abs(box.top() - expected.top()) <= tolerance
            && std::abs(box.bottom() - expected.bottom()) <= tolerance;
-}
-
-QString describe(const QRect &r)
-{
-    if (r.isNull())
-        return QStringLiteral("(nothing)");
-    return QStringLiteral("columns %1-%2, rows %3-%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
 }
 
 // The program icon's drawing at any size: a large black 3 over columns 6-24 and rows 3-28 of the

@@ -50,17 +50,17 @@ QStringList shownSorted(Form &form)
 QStringList problemBoard(Operation operation, const QStringList &extra)
 {
     const int k = int(operation);
-    QStringList board = {member("Command2", k), "Command4(0)", "Command5(0)", "Label1(0)",
-                         "Label1(1)", "Label1(2)", "Label1(3)", "Label2(0)", "Label3(0)",
-                         "Label4(0)", "Picture1(0)", "Picture7(0)", member("Picture2", SignOf[k]),
-                         member("Picture2", Symbol::Equals)};
+    QStringList board = {member("NextProblemButton", k), "BackButton(0)", "FixedOperandButton(0)", "Heading(0)",
+                         "Heading(1)", "Heading(2)", "Heading(3)", "CorrectCount(0)", "WrongCount(0)",
+                         "Score(0)", "Banner(0)", "IntroStage(0)", member("FirstOnesAndSigns", SignOf[k]),
+                         member("FirstOnesAndSigns", Symbol::Equals)};
     if (operation == Operation::Multiplication) {
         for (int i = 0; i <= 9; ++i)
-            board << member("Command6", i) << member("Command7", i);
-        board << "Label5(0)" << "Label6(0)";
+            board << member("TensKey", i) << member("OnesKey", i);
+        board << "TensHeading(0)" << "OnesHeading(0)";
     } else {
         for (int i = 0; i <= 20; ++i)
-            board << member("Command1", i);
+            board << member("AnswerKey", i);
     }
     return sorted(board + extra);
 }
@@ -117,13 +117,13 @@ bool queueDraws(ScriptedWindow &w, const Problem &p)
 }
 
 // Plays a learner's script on the window, one real click per step:
-//   choose P   press command3 of P's operation, with the draws that pose P ("7+5", "56/7")
-//   next P     press Command2 of P's operation, likewise
-//   key n      press Command1(n)
-//   tens n     press Command6(n)
-//   ones n     press Command7(n)
-//   menu       press Command4
-//   selector   press Command5
+//   choose P   press OperationButton of P's operation, with the draws that pose P ("7+5", "56/7")
+//   next P     press NextProblemButton of P's operation, likewise
+//   key n      press AnswerKey(n)
+//   tens n     press TensKey(n)
+//   ones n     press OnesKey(n)
+//   menu       press BackButton
+//   selector   press FixedOperandButton
 // After every step the counted answers must not outnumber the problems posed.
 void play(ScriptedWindow &w, const QString &script)
 {
@@ -131,9 +131,9 @@ void play(ScriptedWindow &w, const QString &script)
     for (qsizetype i = 0; i < tokens.size(); ++i) {
         const QString &word = tokens[i];
         if (word == u"menu") {
-            w.press(Control::Command4);
+            w.press(Control::BackButton);
         } else if (word == u"selector") {
-            w.press(Control::Command5);
+            w.press(Control::FixedOperandButton);
         } else {
             QVERIFY2(i + 1 < tokens.size(), qPrintable(word + QStringLiteral(" needs an argument")));
             const QString argument = tokens[++i];
@@ -141,13 +141,13 @@ void play(ScriptedWindow &w, const QString &script)
                 const std::optional<Problem> problem = parseProblem(argument);
                 QVERIFY2(problem, qPrintable(argument));
                 QVERIFY2(queueDraws(w, *problem), qPrintable(argument + QStringLiteral(" vs selector")));
-                w.press(word == u"choose" ? Control::command3 : Control::Command2, int(problem->operation));
+                w.press(word == u"choose" ? Control::OperationButton : Control::NextProblemButton, int(problem->operation));
             } else {
-                const Control pad = word == u"key" ? Control::Command1
-                    : word == u"tens"              ? Control::Command6
-                    : word == u"ones"              ? Control::Command7
-                                                   : Control::Label1;
-                QVERIFY2(pad != Control::Label1, qPrintable(word));
+                const Control pad = word == u"key" ? Control::AnswerKey
+                    : word == u"tens"              ? Control::TensKey
+                    : word == u"ones"              ? Control::OnesKey
+                                                   : Control::Heading;
+                QVERIFY2(pad != Control::Heading, qPrintable(word));
                 w.press(pad, argument.toInt());
             }
         }
@@ -171,8 +171,8 @@ void play(ScriptedWindow &w, const QString &script)
 
 QStringList scoreLabels(ScriptedWindow &w)
 {
-    return {w.form().caption(Control::Label2), w.form().caption(Control::Label3),
-            w.form().caption(Control::Label4)};
+    return {w.form().caption(Control::CorrectCount), w.form().caption(Control::WrongCount),
+            w.form().caption(Control::Score)};
 }
 
 // The single shown member of a digit array, -1 if none, -2 if several.
@@ -250,48 +250,48 @@ void DrillTest::posesProblem_data()
 
     // Addition draws b, then a.
     QTest::newRow("3 + 4: b drawn first") << add << 0 << QList<Draw>{{4}, {3}}
-        << QStringList{"Picture2(3)", "Picture3(4)"} << 7 << 0 << 0;
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(4)"} << 7 << 0 << 0;
     QTest::newRow("0 + 0") << add << 0 << QList<Draw>{{0}, {0}}
-        << QStringList{"Picture2(0)", "Picture3(0)"} << 0 << 0 << 0;
+        << QStringList{"FirstOnesAndSigns(0)", "SecondOperand(0)"} << 0 << 0 << 0;
     QTest::newRow("9 + 9") << add << 0 << QList<Draw>{{9}, {9}}
-        << QStringList{"Picture2(9)", "Picture3(9)"} << 18 << 0 << 0;
+        << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(9)"} << 18 << 0 << 0;
     QTest::newRow("fixed 5 + 8: one draw") << add << 5 << QList<Draw>{{8}}
-        << QStringList{"Picture2(5)", "Picture3(8)"} << 13 << 0 << 0;
+        << QStringList{"FirstOnesAndSigns(5)", "SecondOperand(8)"} << 13 << 0 << 0;
     // Subtraction draws a (9..19), then b.
     QTest::newRow("13 - 6") << sub << 0 << QList<Draw>{first(13), {6}}
-        << QStringList{"Picture6(1)", "Picture2(3)", "Picture3(6)"} << 7 << 0 << 0;
+        << QStringList{"FirstTens(1)", "FirstOnesAndSigns(3)", "SecondOperand(6)"} << 7 << 0 << 0;
     QTest::newRow("9 - 4: no tens digit") << sub << 0 << QList<Draw>{first(9), {4}}
-        << QStringList{"Picture2(9)", "Picture3(4)"} << 5 << 0 << 0;
+        << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(4)"} << 5 << 0 << 0;
     QTest::newRow("19 - 0") << sub << 0 << QList<Draw>{first(19), {0}}
-        << QStringList{"Picture6(1)", "Picture2(9)", "Picture3(0)"} << 19 << 0 << 0;
+        << QStringList{"FirstTens(1)", "FirstOnesAndSigns(9)", "SecondOperand(0)"} << 19 << 0 << 0;
     QTest::newRow("10 - 9") << sub << 0 << QList<Draw>{first(10), {9}}
-        << QStringList{"Picture6(1)", "Picture2(0)", "Picture3(9)"} << 1 << 0 << 0;
+        << QStringList{"FirstTens(1)", "FirstOnesAndSigns(0)", "SecondOperand(9)"} << 1 << 0 << 0;
     QTest::newRow("12 - fixed 5: one draw") << sub << 5 << QList<Draw>{first(12)}
-        << QStringList{"Picture6(1)", "Picture2(2)", "Picture3(5)"} << 7 << 0 << 0;
+        << QStringList{"FirstTens(1)", "FirstOnesAndSigns(2)", "SecondOperand(5)"} << 7 << 0 << 0;
     // Multiplication draws a, then b.
     QTest::newRow("4 x 8: a drawn first") << mul << 0 << QList<Draw>{{4}, {8}}
-        << QStringList{"Picture2(4)", "Picture3(8)"} << 32 << 3 << 2;
+        << QStringList{"FirstOnesAndSigns(4)", "SecondOperand(8)"} << 32 << 3 << 2;
     QTest::newRow("9 x 9") << mul << 0 << QList<Draw>{{9}, {9}}
-        << QStringList{"Picture2(9)", "Picture3(9)"} << 81 << 8 << 1;
+        << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(9)"} << 81 << 8 << 1;
     QTest::newRow("3 x 2") << mul << 0 << QList<Draw>{{3}, {2}}
-        << QStringList{"Picture2(3)", "Picture3(2)"} << 6 << 0 << 6;
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(2)"} << 6 << 0 << 6;
     QTest::newRow("0 x 7") << mul << 0 << QList<Draw>{{0}, {7}}
-        << QStringList{"Picture2(0)", "Picture3(7)"} << 0 << 0 << 0;
+        << QStringList{"FirstOnesAndSigns(0)", "SecondOperand(7)"} << 0 << 0 << 0;
     QTest::newRow("fixed 5 x 7: one draw") << mul << 5 << QList<Draw>{{7}}
-        << QStringList{"Picture2(5)", "Picture3(7)"} << 35 << 3 << 5;
+        << QStringList{"FirstOnesAndSigns(5)", "SecondOperand(7)"} << 35 << 3 << 5;
     // Division draws the quotient, then the divisor (1..9), and shows their product.
     QTest::newRow("56 / 7: quotient drawn first") << div << 0 << QList<Draw>{{8}, divisor(7)}
-        << QStringList{"Picture6(5)", "Picture2(6)", "Picture3(7)"} << 8 << 0 << 0;
+        << QStringList{"FirstTens(5)", "FirstOnesAndSigns(6)", "SecondOperand(7)"} << 8 << 0 << 0;
     QTest::newRow("0 / 3") << div << 0 << QList<Draw>{{0}, divisor(3)}
-        << QStringList{"Picture2(0)", "Picture3(3)"} << 0 << 0 << 0;
+        << QStringList{"FirstOnesAndSigns(0)", "SecondOperand(3)"} << 0 << 0 << 0;
     QTest::newRow("81 / 9") << div << 0 << QList<Draw>{{9}, divisor(9)}
-        << QStringList{"Picture6(8)", "Picture2(1)", "Picture3(9)"} << 9 << 0 << 0;
+        << QStringList{"FirstTens(8)", "FirstOnesAndSigns(1)", "SecondOperand(9)"} << 9 << 0 << 0;
     QTest::newRow("1 / 1") << div << 0 << QList<Draw>{{1}, divisor(1)}
-        << QStringList{"Picture2(1)", "Picture3(1)"} << 1 << 0 << 0;
+        << QStringList{"FirstOnesAndSigns(1)", "SecondOperand(1)"} << 1 << 0 << 0;
     QTest::newRow("10 / 5") << div << 0 << QList<Draw>{{2}, divisor(5)}
-        << QStringList{"Picture6(1)", "Picture2(0)", "Picture3(5)"} << 2 << 0 << 0;
+        << QStringList{"FirstTens(1)", "FirstOnesAndSigns(0)", "SecondOperand(5)"} << 2 << 0 << 0;
     QTest::newRow("45 / fixed 5: one draw") << div << 5 << QList<Draw>{{9}}
-        << QStringList{"Picture6(4)", "Picture2(5)", "Picture3(5)"} << 9 << 0 << 0;
+        << QStringList{"FirstTens(4)", "FirstOnesAndSigns(5)", "SecondOperand(5)"} << 9 << 0 << 0;
 }
 
 // From the menu and again with the next-problem button: the same board, built from exactly the
@@ -309,10 +309,10 @@ void DrillTest::posesProblem()
 
     ScriptedWindow w;
     for (int i = 0; i < fixedOperand; ++i)
-        w.press(Control::Command5);
+        w.press(Control::FixedOperandButton);
     QCOMPARE(w.state().fixedOperand, fixedOperand);
 
-    for (const Control button : {Control::command3, Control::Command2}) {
+    for (const Control button : {Control::OperationButton, Control::NextProblemButton}) {
         for (const Draw &d : draws)
             w.willDraw(d.value, d.count, d.first);
         w.press(button, operation);
@@ -337,18 +337,18 @@ void DrillTest::drawsRoundDown_data()
     QTest::addColumn<int>("answer");
 
     QTest::newRow("addition, lowest and highest")
-        << int(Operation::Addition) << QList<double>{0.0, 0.999999} << QStringList{"Picture2(9)", "Picture3(0)"} << 9;
+        << int(Operation::Addition) << QList<double>{0.0, 0.999999} << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(0)"} << 9;
     QTest::newRow("subtraction 19 - 9")
         << int(Operation::Subtraction) << QList<double>{0.999999, 0.999999}
-        << QStringList{"Picture6(1)", "Picture2(9)", "Picture3(9)"} << 10;
+        << QStringList{"FirstTens(1)", "FirstOnesAndSigns(9)", "SecondOperand(9)"} << 10;
     QTest::newRow("subtraction 9 - 0")
-        << int(Operation::Subtraction) << QList<double>{0.0, 0.0} << QStringList{"Picture2(9)", "Picture3(0)"} << 9;
+        << int(Operation::Subtraction) << QList<double>{0.0, 0.0} << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(0)"} << 9;
     QTest::newRow("multiplication either side of a step")
-        << int(Operation::Multiplication) << QList<double>{0.6999, 0.3001} << QStringList{"Picture2(6)", "Picture3(3)"} << 18;
+        << int(Operation::Multiplication) << QList<double>{0.6999, 0.3001} << QStringList{"FirstOnesAndSigns(6)", "SecondOperand(3)"} << 18;
     QTest::newRow("division 9 / 1")
-        << int(Operation::Division) << QList<double>{0.999999, 0.0} << QStringList{"Picture2(9)", "Picture3(1)"} << 9;
+        << int(Operation::Division) << QList<double>{0.999999, 0.0} << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(1)"} << 9;
     QTest::newRow("division 0 / 9")
-        << int(Operation::Division) << QList<double>{0.0, 0.999999} << QStringList{"Picture2(0)", "Picture3(9)"} << 0;
+        << int(Operation::Division) << QList<double>{0.0, 0.999999} << QStringList{"FirstOnesAndSigns(0)", "SecondOperand(9)"} << 0;
 }
 
 // r maps to floor(r * n) + k: the ends of [0, 1) give the ends of each range, never one beyond.
@@ -361,7 +361,7 @@ void DrillTest::drawsRoundDown()
 
     ScriptedWindow w;
     w.script = uniforms;
-    w.press(Control::command3, operation);
+    w.press(Control::OperationButton, operation);
     QCOMPARE(w.random->exhausted, 0);
     QVERIFY(w.script.isEmpty());
     QCOMPARE(shownSorted(w.form()), problemBoard(Operation(operation), digits));
@@ -381,61 +381,61 @@ void DrillTest::judging_data()
 
     const int add = int(Operation::Addition), sub = int(Operation::Subtraction),
               mul = int(Operation::Multiplication), div = int(Operation::Division);
-    const QString ring = QStringLiteral("Picture2(12)"), cross = QStringLiteral("Picture2(13)");
+    const QString ring = QStringLiteral("FirstOnesAndSigns(12)"), cross = QStringLiteral("FirstOnesAndSigns(13)");
 
     QTest::newRow("before any press: no mark, no answer") << add << "choose 7+5"
-        << QStringList{"Picture2(7)", "Picture3(5)"} << 0 << 0;
+        << QStringList{"FirstOnesAndSigns(7)", "SecondOperand(5)"} << 0 << 0;
     QTest::newRow("7 + 5 answered 12") << add << "choose 7+5 key 12"
-        << QStringList{"Picture2(7)", "Picture3(5)", ring, "Picture4(1)", "Picture5(2)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(7)", "SecondOperand(5)", ring, "RevealedTens(1)", "RevealedOnes(2)"} << 1 << 0;
     QTest::newRow("9 - 4 answered 6") << sub << "choose 9-4 key 6"
-        << QStringList{"Picture2(9)", "Picture3(4)", cross, "Picture5(5)"} << 0 << 1;
+        << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(4)", cross, "RevealedOnes(5)"} << 0 << 1;
     QTest::newRow("wrong then right: both marks") << sub << "choose 9-4 key 6 key 5"
-        << QStringList{"Picture2(9)", "Picture3(4)", cross, ring, "Picture5(5)"} << 0 << 1;
+        << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(4)", cross, ring, "RevealedOnes(5)"} << 0 << 1;
     QTest::newRow("right then wrong: both marks") << add << "choose 7+5 key 12 key 11"
-        << QStringList{"Picture2(7)", "Picture3(5)", ring, cross, "Picture4(1)", "Picture5(2)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(7)", "SecondOperand(5)", ring, cross, "RevealedTens(1)", "RevealedOnes(2)"} << 1 << 0;
     QTest::newRow("right twice: same reveal") << add << "choose 7+5 key 12 key 12"
-        << QStringList{"Picture2(7)", "Picture3(5)", ring, "Picture4(1)", "Picture5(2)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(7)", "SecondOperand(5)", ring, "RevealedTens(1)", "RevealedOnes(2)"} << 1 << 0;
     QTest::newRow("3 + 7 answered 10") << add << "choose 3+7 key 10"
-        << QStringList{"Picture2(3)", "Picture3(7)", ring, "Picture4(1)", "Picture5(0)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(7)", ring, "RevealedTens(1)", "RevealedOnes(0)"} << 1 << 0;
     QTest::newRow("0 + 0 answered 20") << add << "choose 0+0 key 20"
-        << QStringList{"Picture2(0)", "Picture3(0)", cross, "Picture5(0)"} << 0 << 1;
+        << QStringList{"FirstOnesAndSigns(0)", "SecondOperand(0)", cross, "RevealedOnes(0)"} << 0 << 1;
     QTest::newRow("19 - 0 answered 19") << sub << "choose 19-0 key 19"
-        << QStringList{"Picture6(1)", "Picture2(9)", "Picture3(0)", ring, "Picture4(1)", "Picture5(9)"} << 1 << 0;
+        << QStringList{"FirstTens(1)", "FirstOnesAndSigns(9)", "SecondOperand(0)", ring, "RevealedTens(1)", "RevealedOnes(9)"} << 1 << 0;
     QTest::newRow("56 / 7 answered 8") << div << "choose 56/7 key 8"
-        << QStringList{"Picture6(5)", "Picture2(6)", "Picture3(7)", ring, "Picture5(8)"} << 1 << 0;
+        << QStringList{"FirstTens(5)", "FirstOnesAndSigns(6)", "SecondOperand(7)", ring, "RevealedOnes(8)"} << 1 << 0;
     QTest::newRow("0 / 3 answered 1") << div << "choose 0/3 key 1"
-        << QStringList{"Picture2(0)", "Picture3(3)", cross, "Picture5(0)"} << 0 << 1;
+        << QStringList{"FirstOnesAndSigns(0)", "SecondOperand(3)", cross, "RevealedOnes(0)"} << 0 << 1;
     QTest::newRow("next problem hides marks and answer") << sub << "choose 9-4 key 6 key 5 next 13-6"
-        << QStringList{"Picture6(1)", "Picture2(3)", "Picture3(6)"} << 0 << 1;
+        << QStringList{"FirstTens(1)", "FirstOnesAndSigns(3)", "SecondOperand(6)"} << 0 << 1;
 
     // Two-digit answers: the tens pad only sets the digit; the ones pad submits.
     QTest::newRow("9 x 9: tens 8, ones 1") << mul << "choose 9x9 tens 8 ones 1"
-        << QStringList{"Picture2(9)", "Picture3(9)", ring, "Picture4(8)", "Picture5(1)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(9)", ring, "RevealedTens(8)", "RevealedOnes(1)"} << 1 << 0;
     QTest::newRow("9 x 9: ones 1 alone after start") << mul << "choose 9x9 ones 1"
-        << QStringList{"Picture2(9)", "Picture3(9)", cross, "Picture4(8)", "Picture5(1)"} << 0 << 1;
+        << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(9)", cross, "RevealedTens(8)", "RevealedOnes(1)"} << 0 << 1;
     QTest::newRow("9 x 9: tens right, ones wrong") << mul << "choose 9x9 tens 8 ones 2"
-        << QStringList{"Picture2(9)", "Picture3(9)", cross, "Picture4(8)", "Picture5(1)"} << 0 << 1;
+        << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(9)", cross, "RevealedTens(8)", "RevealedOnes(1)"} << 0 << 1;
     QTest::newRow("9 x 9: ones right, tens wrong, then put right") << mul << "choose 9x9 tens 7 ones 1 tens 8 ones 1"
-        << QStringList{"Picture2(9)", "Picture3(9)", cross, ring, "Picture4(8)", "Picture5(1)"} << 0 << 1;
+        << QStringList{"FirstOnesAndSigns(9)", "SecondOperand(9)", cross, ring, "RevealedTens(8)", "RevealedOnes(1)"} << 0 << 1;
     QTest::newRow("3 x 2: ones 6, tens never pressed") << mul << "choose 3x2 ones 6"
-        << QStringList{"Picture2(3)", "Picture3(2)", ring, "Picture5(6)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(2)", ring, "RevealedOnes(6)"} << 1 << 0;
     QTest::newRow("3 x 2: ones 6 whatever the tens") << mul << "choose 3x2 tens 4 ones 6"
-        << QStringList{"Picture2(3)", "Picture3(2)", ring, "Picture5(6)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(2)", ring, "RevealedOnes(6)"} << 1 << 0;
     QTest::newRow("3 x 2: ones 7") << mul << "choose 3x2 ones 7"
-        << QStringList{"Picture2(3)", "Picture3(2)", cross, "Picture5(6)"} << 0 << 1;
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(2)", cross, "RevealedOnes(6)"} << 0 << 1;
     QTest::newRow("0 x 5: ones 0") << mul << "choose 0x5 tens 3 ones 0"
-        << QStringList{"Picture2(0)", "Picture3(5)", ring, "Picture5(0)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(0)", "SecondOperand(5)", ring, "RevealedOnes(0)"} << 1 << 0;
     QTest::newRow("5 x 2: tens 1, ones 0") << mul << "choose 5x2 tens 1 ones 0"
-        << QStringList{"Picture2(5)", "Picture3(2)", ring, "Picture4(1)", "Picture5(0)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(5)", "SecondOperand(2)", ring, "RevealedTens(1)", "RevealedOnes(0)"} << 1 << 0;
     QTest::newRow("3 x 9 judged with the tens of 7 x 4") << mul << "choose 7x4 tens 2 ones 8 next 3x9 ones 7"
-        << QStringList{"Picture2(3)", "Picture3(9)", ring, "Picture4(2)", "Picture5(7)"} << 2 << 0;
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(9)", ring, "RevealedTens(2)", "RevealedOnes(7)"} << 2 << 0;
     QTest::newRow("4 x 9 judged with the tens of 7 x 4") << mul << "choose 7x4 tens 2 ones 8 next 4x9 ones 6"
-        << QStringList{"Picture2(4)", "Picture3(9)", cross, "Picture4(3)", "Picture5(6)"} << 1 << 1;
+        << QStringList{"FirstOnesAndSigns(4)", "SecondOperand(9)", cross, "RevealedTens(3)", "RevealedOnes(6)"} << 1 << 1;
     QTest::newRow("tens kept through the menu") << mul << "choose 7x4 tens 2 ones 8 menu choose 3x9 ones 7"
-        << QStringList{"Picture2(3)", "Picture3(9)", ring, "Picture4(2)", "Picture5(7)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(9)", ring, "RevealedTens(2)", "RevealedOnes(7)"} << 1 << 0;
     QTest::newRow("tens kept through another operation") << mul
         << "choose 7x4 tens 2 ones 8 menu choose 7+5 key 12 menu choose 3x9 ones 7"
-        << QStringList{"Picture2(3)", "Picture3(9)", ring, "Picture4(2)", "Picture5(7)"} << 1 << 0;
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(9)", ring, "RevealedTens(2)", "RevealedOnes(7)"} << 1 << 0;
 }
 
 void DrillTest::judging()
@@ -463,8 +463,8 @@ void DrillTest::tensPadAloneChangesNothing()
         const QStringList labels = scoreLabels(w);
         DrillState expected = w.state();
         for (const int digit : {8, 0, 3}) {
-            w.press(Control::Command6, digit);
-            expected.chosenTens = qint16(digit);
+            w.press(Control::TensKey, digit);
+            expected.chosenTens = std::int16_t(digit);
             QCOMPARE(shownSorted(w.form()), board);
             QCOMPARE(scoreLabels(w), labels);
             QCOMPARE(w.state(), expected);
@@ -481,7 +481,7 @@ void DrillTest::counting_data()
     QTest::addColumn<int>("correct");
     QTest::addColumn<int>("wrong");
     QTest::addColumn<int>("problemCount");
-    QTest::addColumn<QStringList>("labels"); // Label2, Label3, Label4
+    QTest::addColumn<QStringList>("labels"); // CorrectCount, WrongCount, Score
 
     const QString eight = QStringLiteral(" next 1+1").repeated(8);
 
@@ -541,8 +541,8 @@ void DrillTest::counting()
     QCOMPARE(w.state().problemCount, problemCount);
     QCOMPARE(scoreLabels(w), labels);
     // The score labels are on screen exactly while a problem is.
-    const bool onBoard = w.form().isShown(Control::Picture2, Symbol::Equals);
-    for (const Control label : {Control::Label2, Control::Label3, Control::Label4})
+    const bool onBoard = w.form().isShown(Control::FirstOnesAndSigns, Symbol::Equals);
+    for (const Control label : {Control::CorrectCount, Control::WrongCount, Control::Score})
         QCOMPARE(w.form().isShown(label), onBoard);
 }
 
@@ -555,25 +555,25 @@ void DrillTest::testButtonUnlock()
     PLAY(w, "choose 1+1 key 2" + QStringLiteral(" next 1+1 key 2").repeated(19));
     QCOMPARE(w.state().correctCount, 20);
     PLAY(w, "next 1+1");
-    QVERIFY2(!w.form().isShown(Control::Command8), "20 correct");
+    QVERIFY2(!w.form().isShown(Control::TestButton), "20 correct");
 
     PLAY(w, "key 2");
     QCOMPARE(w.state().correctCount, 21);
-    QVERIFY2(!w.form().isShown(Control::Command8), "the 21st answer alone does not unlock");
+    QVERIFY2(!w.form().isShown(Control::TestButton), "the 21st answer alone does not unlock");
     PLAY(w, "next 1+1");
-    QVERIFY2(w.form().isShown(Control::Command8), "the next problem after 21 correct");
+    QVERIFY2(w.form().isShown(Control::TestButton), "the next problem after 21 correct");
 
     // Stays while 21 or more are counted, answered or not, whatever else is counted.
     PLAY(w, "next 1+1 key 0 next 1+1");
-    QVERIFY(w.form().isShown(Control::Command8));
+    QVERIFY(w.form().isShown(Control::TestButton));
     QCOMPARE(w.state().correctCount, 21);
     QCOMPARE(w.state().wrongCount, 1);
 
     // The back button hides it and keeps the counts.
     PLAY(w, "menu");
-    QVERIFY(!w.form().isShown(Control::Command8));
-    QCOMPARE(shownSorted(w.form()), sorted({"command3(0)", "command3(1)", "command3(2)", "command3(3)",
-                                            "Command5(0)", "Picture1(0)", "Picture7(0)"}));
+    QVERIFY(!w.form().isShown(Control::TestButton));
+    QCOMPARE(shownSorted(w.form()), sorted({"OperationButton(0)", "OperationButton(1)", "OperationButton(2)", "OperationButton(3)",
+                                            "FixedOperandButton(0)", "Banner(0)", "IntroStage(0)"}));
     QCOMPARE(w.state().correctCount, 21);
     QCOMPARE(w.state().wrongCount, 1);
 
@@ -581,9 +581,9 @@ void DrillTest::testButtonUnlock()
     PLAY(w, "choose 3x2");
     QCOMPARE(w.state().correctCount, 0);
     QCOMPARE(w.state().wrongCount, 0);
-    QVERIFY(!w.form().isShown(Control::Command8));
+    QVERIFY(!w.form().isShown(Control::TestButton));
     PLAY(w, "next 3x2");
-    QVERIFY(!w.form().isShown(Control::Command8));
+    QVERIFY(!w.form().isShown(Control::TestButton));
 }
 
 // The rule hides the button again on a next problem once the counts are back at 20 or fewer;
@@ -593,21 +593,21 @@ void DrillTest::testButtonHiddenAgainAtTwentyOrFewer()
     ScriptedWindow w;
     const QString twentyOne = QStringLiteral(" key 2 next 1+1").repeated(21);
     PLAY(w, "choose 1+1" + twentyOne);
-    QVERIFY(w.form().isShown(Control::Command8));
+    QVERIFY(w.form().isShown(Control::TestButton));
 
-    w.press(Control::Command8); // the test starts and takes the button away
-    QVERIFY(!w.form().isShown(Control::Command8));
+    w.press(Control::TestButton); // the test starts and takes the button away
+    QVERIFY(!w.form().isShown(Control::TestButton));
     QCOMPARE(w.state().correctCount, 0);
     PLAY(w, twentyOne); // 21 correct within the test: the rule runs during it too
-    QVERIFY(w.form().isShown(Control::Command8));
+    QVERIFY(w.form().isShown(Control::TestButton));
 
     for (int tick = 0; tick <= 30; ++tick)
         w.window->timedTest().tick();
     QVERIFY(!w.window->countdownTimer().isActive());
     QCOMPARE(w.state().correctCount, 0);
-    QVERIFY2(w.form().isShown(Control::Command8), "nothing but a next problem hides it");
+    QVERIFY2(w.form().isShown(Control::TestButton), "nothing but a next problem hides it");
     PLAY(w, "next 1+1");
-    QVERIFY(!w.form().isShown(Control::Command8));
+    QVERIFY(!w.form().isShown(Control::TestButton));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -616,14 +616,14 @@ void DrillTest::testButtonHiddenAgainAtTwentyOrFewer()
 void DrillTest::selectorCycles()
 {
     ScriptedWindow w;
-    QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("R"));
+    QCOMPARE(w.form().caption(Control::FixedOperandButton), QStringLiteral("R"));
     const QStringList menu = shownSorted(w.form());
     const QStringList cycle = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "R"};
     for (int press = 1; press <= 2 * cycle.size() + 1; ++press) {
-        w.press(Control::Command5);
+        w.press(Control::FixedOperandButton);
         const int expected = press % 10;
         QCOMPARE(w.state().fixedOperand, expected);
-        QCOMPARE(w.form().caption(Control::Command5), cycle[(press - 1) % cycle.size()]);
+        QCOMPARE(w.form().caption(Control::FixedOperandButton), cycle[(press - 1) % cycle.size()]);
         QCOMPARE(shownSorted(w.form()), menu);
     }
 }
@@ -637,13 +637,13 @@ void DrillTest::selectorAppliesFromNextProblem_data()
     QTest::addColumn<QString>("random");    // posed after it is back at R
 
     QTest::newRow("addition fixes the first operand") << int(Operation::Addition) << "7+5" << "3+4"
-        << QStringList{"Picture2(3)", "Picture3(4)"} << "8+6";
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(4)"} << "8+6";
     QTest::newRow("subtraction fixes the second") << int(Operation::Subtraction) << "13-6" << "12-3"
-        << QStringList{"Picture6(1)", "Picture2(2)", "Picture3(3)"} << "17-9";
+        << QStringList{"FirstTens(1)", "FirstOnesAndSigns(2)", "SecondOperand(3)"} << "17-9";
     QTest::newRow("multiplication fixes the first") << int(Operation::Multiplication) << "9x9" << "3x8"
-        << QStringList{"Picture2(3)", "Picture3(8)"} << "6x7";
+        << QStringList{"FirstOnesAndSigns(3)", "SecondOperand(8)"} << "6x7";
     QTest::newRow("division fixes the divisor") << int(Operation::Division) << "56/7" << "27/3"
-        << QStringList{"Picture6(2)", "Picture2(7)", "Picture3(3)"} << "72/8";
+        << QStringList{"FirstTens(2)", "FirstOnesAndSigns(7)", "SecondOperand(3)"} << "72/8";
 }
 
 // The problem on screen stays as it is; the next one posed uses the new value (and draws one
@@ -664,17 +664,17 @@ void DrillTest::selectorAppliesFromNextProblem()
     expected.fixedOperand = 3;
     QCOMPARE(w.state(), expected);
     QCOMPARE(shownSorted(w.form()), board);
-    QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("3"));
+    QCOMPARE(w.form().caption(Control::FixedOperandButton), QStringLiteral("3"));
 
     PLAY(w, "next " + withThree);
     QCOMPARE(shownSorted(w.form()), problemBoard(Operation(operation), digits));
 
     PLAY(w, "selector selector selector selector selector selector selector");
-    QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("R"));
+    QCOMPARE(w.form().caption(Control::FixedOperandButton), QStringLiteral("R"));
     QCOMPARE(w.state().fixedOperand, 0);
     PLAY(w, "next " + random); // both operands drawn again, or the script would be left over
     const std::optional<Problem> drawn = parseProblem(random);
-    QCOMPARE(shownDigit(w.form(), Control::Picture3), drawn->second);
+    QCOMPARE(shownDigit(w.form(), Control::SecondOperand), drawn->second);
     QCOMPARE(w.state().problemCount, 3);
 }
 
@@ -713,9 +713,9 @@ void DrillTest::percentageAtLargeCounts()
 
     ScriptedWindow w;
     PLAY(w, "choose 7+5");
-    w.window->state().correctCount = qint16(correct);
-    w.window->state().wrongCount = qint16(wrong);
-    w.window->state().problemCount = qint16(problemCount);
+    w.window->state().correctCount = std::int16_t(correct);
+    w.window->state().wrongCount = std::int16_t(wrong);
+    w.window->state().problemCount = std::int16_t(problemCount);
     PLAY(w, "key " + QString::number(key));
     QCOMPARE(scoreLabels(w), labels);
     QCOMPARE(QString::number(w.state().correctCount), labels[0]);
@@ -730,12 +730,12 @@ void DrillTest::posingAtProblemCountLimit_data()
     QTest::addColumn<QStringList>("digits");
     QTest::addColumn<int>("answer");
 
-    QTest::newRow("addition") << int(Operation::Addition) << "6+8" << QStringList{"Picture2(6)", "Picture3(8)"} << 14;
+    QTest::newRow("addition") << int(Operation::Addition) << "6+8" << QStringList{"FirstOnesAndSigns(6)", "SecondOperand(8)"} << 14;
     QTest::newRow("subtraction") << int(Operation::Subtraction) << "15-7"
-                                 << QStringList{"Picture6(1)", "Picture2(5)", "Picture3(7)"} << 8;
-    QTest::newRow("multiplication") << int(Operation::Multiplication) << "8x7" << QStringList{"Picture2(8)", "Picture3(7)"} << 56;
+                                 << QStringList{"FirstTens(1)", "FirstOnesAndSigns(5)", "SecondOperand(7)"} << 8;
+    QTest::newRow("multiplication") << int(Operation::Multiplication) << "8x7" << QStringList{"FirstOnesAndSigns(8)", "SecondOperand(7)"} << 56;
     QTest::newRow("division") << int(Operation::Division) << "63/9"
-                              << QStringList{"Picture6(6)", "Picture2(3)", "Picture3(9)"} << 7;
+                              << QStringList{"FirstTens(6)", "FirstOnesAndSigns(3)", "SecondOperand(9)"} << 7;
 }
 
 // At 32767 a problem is still posed in full and problemCount stays at 32767; choosing an
@@ -831,15 +831,15 @@ void DrillTest::clockSeededProblemsCoverTheirRanges()
     MainWindow window;
     Form &form = window.form();
     std::set<int> firsts, seconds;
-    auto *menuButton = qobject_cast<QAbstractButton *>(form.widget(Control::command3, operation));
-    auto *nextButton = qobject_cast<QAbstractButton *>(form.widget(Control::Command2, operation));
+    auto *menuButton = qobject_cast<QAbstractButton *>(form.widget(Control::OperationButton, operation));
+    auto *nextButton = qobject_cast<QAbstractButton *>(form.widget(Control::NextProblemButton, operation));
     QTest::mouseClick(menuButton, Qt::LeftButton);
     for (int problem = 0; problem < 2000; ++problem) {
         if (problem > 0)
             QTest::mouseClick(nextButton, Qt::LeftButton);
-        const int tens = shownDigit(form, Control::Picture6);
-        const int ones = shownDigit(form, Control::Picture2);
-        const int second = shownDigit(form, Control::Picture3);
+        const int tens = shownDigit(form, Control::FirstTens);
+        const int ones = shownDigit(form, Control::FirstOnesAndSigns);
+        const int second = shownDigit(form, Control::SecondOperand);
         QVERIFY(tens == -1 || tens >= 1); // no leading zero, never two tens digits
         QVERIFY(ones >= 0 && second >= 0);
         const int shownFirst = (tens > 0 ? tens * 10 : 0) + ones;

@@ -23,12 +23,6 @@ namespace {
 
 const QRgb kUnpainted = qRgb(255, 0, 255);
 
-// The box as it reaches the screen, in device pixels.
-QImage rendered(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // Smallest rectangle around the pixels that are not (nearly) white.
 QRect ink(const QImage &image)
 {
@@ -38,11 +32,6 @@ QRect ink(const QImage &image)
             if (QColor(image.pixel(x, y)).lightness() < 240)
                 box = box.united(QRect(x, y, 1, 1));
     return box;
-}
-
-QString describe(const QRect &r)
-{
-    return QStringLiteral("columns %1-%2, rows %3-%4").arg(r.left()).arg(r.right()).arg(r.top()).arg(r.bottom());
 }
 
 } // namespace
@@ -79,13 +68,13 @@ void HighDpiTest::pictureKeepsItsNaturalSize_data()
     QTest::addColumn<Control>("control");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("assetName");
-    QTest::newRow("digit cut below") << Control::Picture3 << 7 << "digit7";
-    QTest::newRow("digit whole in the wide tens box") << Control::Picture4 << 2 << "digit2";
-    QTest::newRow("digit's shadow cut at the right") << Control::Picture5 << 2 << "digit2";
-    QTest::newRow("ring") << Control::Picture2 << int(Symbol::CorrectMark) << "markCorrect";
-    QTest::newRow("minus sign") << Control::Picture2 << int(Symbol::Minus) << "signMinus";
-    QTest::newRow("banner cut below") << Control::Picture1 << 0 << "nextBanner";
-    QTest::newRow("stage") << Control::Picture7 << 0 << "introStage";
+    QTest::newRow("digit cut below") << Control::SecondOperand << 7 << "digit7";
+    QTest::newRow("digit whole in the wide tens box") << Control::RevealedTens << 2 << "digit2";
+    QTest::newRow("digit's shadow cut at the right") << Control::RevealedOnes << 2 << "digit2";
+    QTest::newRow("ring") << Control::FirstOnesAndSigns << int(Symbol::CorrectMark) << "markCorrect";
+    QTest::newRow("minus sign") << Control::FirstOnesAndSigns << int(Symbol::Minus) << "signMinus";
+    QTest::newRow("banner cut below") << Control::Banner << 0 << "nextBanner";
+    QTest::newRow("stage") << Control::IntroStage << 0 << "introStage";
 }
 
 // The drawing takes the same share of its box as at 1: its ink, measured in window units, lies
@@ -125,7 +114,7 @@ void HighDpiTest::pictureKeepsItsNaturalSize()
 void HighDpiTest::twoDevicePixelsShowTheTwoTimesRendering_data()
 {
     pictureKeepsItsNaturalSize_data();
-    QTest::newRow("ball") << Control::Picture8 << 5 << "introBall";
+    QTest::newRow("ball") << Control::IntroBall << 5 << "introBall";
 }
 
 // At 2 each device pixel is a pixel of the rendering drawn for 2: sharp edges, no enlargement.
@@ -231,7 +220,7 @@ void HighDpiTest::fractionalRatioShowsTheLargerRenderingReduced()
 void HighDpiTest::stageFramePaintedAllRound()
 {
     ScriptedWindow w;
-    QWidget *stage = w.form().widget(Control::Picture7);
+    QWidget *stage = w.form().widget(Control::IntroStage);
     QPixmap canvas((QSizeF(stage->size()) * m_ratio).toSize());
     canvas.setDevicePixelRatio(m_ratio);
     canvas.fill(QColor(kUnpainted));
@@ -260,8 +249,8 @@ void HighDpiTest::stageFramePaintedAllRound()
 void HighDpiTest::backButtonCaptionFitsItsFace()
 {
     ScriptedWindow w;
-    w.press(Control::command3, 0); // the back button shows with a problem
-    auto *button = qobject_cast<QPushButton *>(w.form().widget(Control::Command4));
+    w.press(Control::OperationButton, 0); // the back button shows with a problem
+    auto *button = qobject_cast<QPushButton *>(w.form().widget(Control::BackButton));
     QVERIFY(button && !button->isHidden());
     QCOMPARE(button->text(), QString::fromUtf8(" ＋－　×÷"));
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), QStringLiteral("＋－×÷"));

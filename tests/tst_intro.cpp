@@ -15,7 +15,7 @@ QList<int> shownFrames(Form &form)
 {
     QList<int> frames;
     for (int i = 0; i < IntroAnimation::FrameCount; ++i) {
-        if (form.isShown(Control::Picture8, i))
+        if (form.isShown(Control::IntroBall, i))
             frames << i;
     }
     return frames;
@@ -26,7 +26,7 @@ QList<int> visibleFrames(ScriptedWindow &w)
 {
     QList<int> frames;
     for (int i = 0; i < IntroAnimation::FrameCount; ++i) {
-        if (w.form().widget(Control::Picture8, i)->isVisibleTo(w.window.get()))
+        if (w.form().widget(Control::IntroBall, i)->isVisibleTo(w.window.get()))
             frames << i;
     }
     return frames;
@@ -52,25 +52,19 @@ protected:
 
 void watchStageAndFrames(VisibilityLog &log, Form &form)
 {
-    log.watch(form.widget(Control::Picture7));
+    log.watch(form.widget(Control::IntroStage));
     for (int i = 0; i < IntroAnimation::FrameCount; ++i)
-        log.watch(form.widget(Control::Picture8, i));
+        log.watch(form.widget(Control::IntroBall, i));
 }
 
-void ticks(ScriptedWindow &w, int count)
-{
-    for (int i = 0; i < count; ++i)
-        w.window->intro().tick();
-}
-
-// Through the menu and back: a division problem (uncovered by the stage), then Command4.
+// Through the menu and back: a division problem (uncovered by the stage), then BackButton.
 void chooseAndGoBack(ScriptedWindow &w)
 {
     w.willDraw(3, 10);    // quotient
     w.willDraw(4, 9, 1);  // divisor
-    w.press(Control::command3, int(Operation::Division));
-    QVERIFY(w.form().isShown(Control::Command4));
-    w.press(Control::Command4);
+    w.press(Control::OperationButton, int(Operation::Division));
+    QVERIFY(w.form().isShown(Control::BackButton));
+    w.press(Control::BackButton);
 }
 
 } // namespace
@@ -110,11 +104,11 @@ void IntroTest::frameCourse()
     QFETCH(int, introFrame);
     QFETCH(bool, stage);
     ScriptedWindow w;
-    ticks(w, tickCount);
+    w.introTicks(tickCount);
     QCOMPARE(shownFrames(w.form()), frames);
     QCOMPARE(visibleFrames(w), frames);
     QCOMPARE(w.state().introFrame, introFrame);
-    QCOMPARE(w.form().isShown(Control::Picture7), stage);
+    QCOMPARE(w.form().isShown(Control::IntroStage), stage);
     // The timer runs exactly as long as something can still change on screen.
     QCOMPARE(w.window->introTimer().isActive(), stage);
 }
@@ -131,17 +125,17 @@ void IntroTest::showsAndHidesInOrder()
     for (int k = 1; k <= 30; ++k) {
         w.window->intro().tick();
         if (k == 1) {
-            expected << "show Picture8(0)";
+            expected << "show IntroBall(0)";
         } else if (k <= 11) {
-            expected << QStringLiteral("show Picture8(%1)").arg(k - 1)
-                     << QStringLiteral("hide Picture8(%1)").arg(k - 2);
+            expected << QStringLiteral("show IntroBall(%1)").arg(k - 1)
+                     << QStringLiteral("hide IntroBall(%1)").arg(k - 2);
         } else if (k == 12) {
-            expected << "show Picture8(11)" << "hide Picture8(10)" << "hide Picture8(11)"
-                     << "hide Picture7(0)";
+            expected << "show IntroBall(11)" << "hide IntroBall(10)" << "hide IntroBall(11)"
+                     << "hide IntroStage(0)";
         }
         QCOMPARE(log.entries, expected);
-        QVERIFY2(!w.form().isShown(Control::Picture8, 11), qPrintable(QStringLiteral("tick %1").arg(k)));
-        QCOMPARE(w.form().isShown(Control::Picture7), k < 12);
+        QVERIFY2(!w.form().isShown(Control::IntroBall, 11), qPrintable(QStringLiteral("tick %1").arg(k)));
+        QCOMPARE(w.form().isShown(Control::IntroStage), k < 12);
     }
 }
 
@@ -157,20 +151,20 @@ void IntroTest::clearBoardReplays()
 {
     QFETCH(int, ticksBefore);
     ScriptedWindow w;
-    ticks(w, ticksBefore);
+    w.introTicks(ticksBefore);
     chooseAndGoBack(w);
     QCOMPARE(w.state().introFrame, 0);
     QCOMPARE(shownFrames(w.form()), QList<int>{});
-    QVERIFY(w.form().isShown(Control::Picture7));
+    QVERIFY(w.form().isShown(Control::IntroStage));
 
     for (int k = 1; k <= 11; ++k) {
         w.window->intro().tick();
         QCOMPARE(visibleFrames(w), QList<int>{k - 1});
-        QVERIFY(w.form().isShown(Control::Picture7));
+        QVERIFY(w.form().isShown(Control::IntroStage));
     }
     w.window->intro().tick();
     QCOMPARE(shownFrames(w.form()), QList<int>{});
-    QVERIFY(!w.form().isShown(Control::Picture7));
+    QVERIFY(!w.form().isShown(Control::IntroStage));
     QCOMPARE(w.state().introFrame, 12);
 }
 
@@ -179,20 +173,20 @@ void IntroTest::clearBoardReplays()
 void IntroTest::afterTheStageNothingRuns()
 {
     ScriptedWindow w;
-    ticks(w, 12);
-    QVERIFY(!w.form().isShown(Control::Picture7));
+    w.introTicks(12);
+    QVERIFY(!w.form().isShown(Control::IntroStage));
     QVERIFY(!w.window->introTimer().isActive());
     VisibilityLog log;
     watchStageAndFrames(log, w.form());
     chooseAndGoBack(w);
     QCOMPARE(w.state().introFrame, 0);
     QVERIFY(!w.window->introTimer().isActive());
-    QVERIFY(!w.form().isShown(Control::Picture7));
+    QVERIFY(!w.form().isShown(Control::IntroStage));
     QCOMPARE(shownFrames(w.form()), QList<int>{});
     QCOMPARE(log.entries, QStringList{});
 }
 
-// The one test on the real Timer1: the whole animation runs by itself in about 1.2 s.
+// The one test on the real intro timer: the whole animation runs by itself in about 1.2 s.
 void IntroTest::realTimerRemovesStage()
 {
     QElapsedTimer clock;
@@ -200,11 +194,11 @@ void IntroTest::realTimerRemovesStage()
     ScriptedWindow w;
     VisibilityLog log;
     watchStageAndFrames(log, w.form());
-    QVERIFY(w.form().isShown(Control::Picture7));
+    QVERIFY(w.form().isShown(Control::IntroStage));
     QCOMPARE(shownFrames(w.form()), QList<int>{});
     QCOMPARE(w.window->introTimer().interval(), 100);
 
-    QTRY_VERIFY_WITH_TIMEOUT(!w.form().isShown(Control::Picture7), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.form().isShown(Control::IntroStage), 5000);
     const qint64 elapsed = clock.elapsed();
     // Twelve ticks of 100 ms; a coarse timer may fire each up to 5 % early.
     QVERIFY2(elapsed >= 1100, qPrintable(QString::number(elapsed)));
@@ -212,9 +206,9 @@ void IntroTest::realTimerRemovesStage()
     QStringList shows = log.entries.filter(QStringLiteral("show "));
     QStringList expected;
     for (int i = 0; i < IntroAnimation::FrameCount; ++i)
-        expected << QStringLiteral("show Picture8(%1)").arg(i);
+        expected << QStringLiteral("show IntroBall(%1)").arg(i);
     QCOMPARE(shows, expected);
-    QCOMPARE(log.entries.last(), QStringLiteral("hide Picture7(0)"));
+    QCOMPARE(log.entries.last(), QStringLiteral("hide IntroStage(0)"));
     QVERIFY(!w.window->introTimer().isActive());
     // And it stays quiet: no later tick hides anything again.
     const qsizetype entries = log.entries.size();
@@ -230,19 +224,19 @@ void IntroTest::realTimerReplaysAfterEarlyReset()
     VisibilityLog log;
     watchStageAndFrames(log, w.form());
     QTRY_VERIFY_WITH_TIMEOUT(w.state().introFrame >= 5, 5000);
-    QVERIFY(w.form().isShown(Control::Picture7));
+    QVERIFY(w.form().isShown(Control::IntroStage));
     chooseAndGoBack(w);
     QElapsedTimer clock;
     clock.start();
     QCOMPARE(w.state().introFrame, 0);
     log.entries.clear();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!w.form().isShown(Control::Picture7), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.form().isShown(Control::IntroStage), 5000);
     const qint64 elapsed = clock.elapsed();
     QVERIFY2(elapsed >= 1100, qPrintable(QString::number(elapsed)));
     QStringList expected;
     for (int i = 0; i < IntroAnimation::FrameCount; ++i)
-        expected << QStringLiteral("show Picture8(%1)").arg(i);
+        expected << QStringLiteral("show IntroBall(%1)").arg(i);
     QCOMPARE(log.entries.filter(QStringLiteral("show ")), expected);
     QVERIFY(!w.window->introTimer().isActive());
 }

@@ -8,7 +8,7 @@
 // The functions run in the order declared: the first finds neither the face nor Japanese.
 
 #include "fonts.h"
-#include "formdefinition.h"
+#include "layout.h"
 #include "japanesefont.h"
 
 #include <QFile>
@@ -114,7 +114,7 @@ void JapaneseFontTest::facePresent()
     QVERIFY(!hasRequestedFace());
     QFile latin(LatinFontFile);
     QVERIFY(latin.open(QIODevice::ReadOnly));
-    const QString english = QString::fromUtf8(FormDefinition::FaceEnglishName);
+    const QString english = QString::fromUtf8(Layout::FaceEnglishName);
     const int id = QFontDatabase::addApplicationFontFromData(renamedFont(latin.readAll(), english));
     QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{english});
     QVERIFY(hasRequestedFace());

@@ -12,11 +12,6 @@
 
 namespace {
 
-QImage rendered(QWidget *widget)
-{
-    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 QImage asset(const char *name)
 {
     return Pictures::get(name).toImage().convertToFormat(QImage::Format_RGB32);
@@ -65,10 +60,10 @@ void PicturesTest::everyBoxHoldsItsAsset_data()
     QTest::addColumn<QSize>("canvas");
     const QList<QSize> digitCanvas = {{94, 115}, {96, 118}, {100, 119}, {93, 117}, {95, 118},
                                       {96, 118}, {92, 117}, {98, 119}, {95, 116}, {93, 116}};
-    for (Control digits : {Control::Picture2, Control::Picture3, Control::Picture4,
-                           Control::Picture5, Control::Picture6}) {
+    for (Control digits : {Control::FirstOnesAndSigns, Control::SecondOperand, Control::RevealedTens,
+                           Control::RevealedOnes, Control::FirstTens}) {
         for (int v = 0; v <= 9; ++v) {
-            QTest::addRow("%s(%d)", controlName(digits), v)
+            QTest::addRow("%s(%d)", roleName(digits), v)
                 << digits << v << QStringLiteral("digit%1").arg(v) << digitCanvas[v];
         }
     }
@@ -81,11 +76,11 @@ void PicturesTest::everyBoxHoldsItsAsset_data()
                    {Symbol::Times, "signTimes", {89, 92}},      {Symbol::Divide, "signDivide", {89, 95}},
                    {Symbol::Minus, "signMinus", {85, 93}}};
     for (const auto &s : symbols)
-        QTest::addRow("Picture2(%d) %s", s.index, s.name) << Control::Picture2 << s.index << QString::fromLatin1(s.name) << s.canvas;
+        QTest::addRow("FirstOnesAndSigns(%d) %s", s.index, s.name) << Control::FirstOnesAndSigns << s.index << QString::fromLatin1(s.name) << s.canvas;
     for (int i = 0; i <= 11; ++i)
-        QTest::addRow("Picture8(%d)", i) << Control::Picture8 << i << QStringLiteral("introBall") << QSize(64, 63);
-    QTest::newRow("Picture1") << Control::Picture1 << 0 << QStringLiteral("nextBanner") << QSize(412, 83);
-    QTest::newRow("Picture7") << Control::Picture7 << 0 << QStringLiteral("introStage") << QSize(402, 218);
+        QTest::addRow("IntroBall(%d)", i) << Control::IntroBall << i << QStringLiteral("introBall") << QSize(64, 63);
+    QTest::newRow("Banner") << Control::Banner << 0 << QStringLiteral("nextBanner") << QSize(412, 83);
+    QTest::newRow("IntroStage") << Control::IntroStage << 0 << QStringLiteral("introStage") << QSize(402, 218);
 }
 
 void PicturesTest::everyBoxHoldsItsAsset()
@@ -107,12 +102,12 @@ void PicturesTest::drawnUnscaledAndCut_data()
     QTest::addColumn<Control>("control");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("assetName");
-    QTest::newRow("digit wider than its box is tall") << Control::Picture3 << 7 << "digit7";
-    QTest::newRow("wide tens box shows digit2 whole") << Control::Picture4 << 2 << "digit2";
-    QTest::newRow("ring: white beyond, cut below") << Control::Picture2 << int(Symbol::CorrectMark) << "markCorrect";
-    QTest::newRow("cross") << Control::Picture2 << int(Symbol::WrongMark) << "markWrong";
-    QTest::newRow("banner loses its lower white rows") << Control::Picture1 << 0 << "nextBanner";
-    QTest::newRow("minus sign") << Control::Picture2 << int(Symbol::Minus) << "signMinus";
+    QTest::newRow("digit wider than its box is tall") << Control::SecondOperand << 7 << "digit7";
+    QTest::newRow("wide tens box shows digit2 whole") << Control::RevealedTens << 2 << "digit2";
+    QTest::newRow("ring: white beyond, cut below") << Control::FirstOnesAndSigns << int(Symbol::CorrectMark) << "markCorrect";
+    QTest::newRow("cross") << Control::FirstOnesAndSigns << int(Symbol::WrongMark) << "markWrong";
+    QTest::newRow("banner loses its lower white rows") << Control::Banner << 0 << "nextBanner";
+    QTest::newRow("minus sign") << Control::FirstOnesAndSigns << int(Symbol::Minus) << "signMinus";
 }
 
 void PicturesTest::drawnUnscaledAndCut()
@@ -127,14 +122,14 @@ void PicturesTest::drawnUnscaledAndCut()
              qPrintable(why));
 }
 
-// Picture5(2) is narrower than the drawn columns of digit2, so the right edge of its cyan
-// shadow is lost there, while Picture4(2) is wide enough to show it.
+// RevealedOnes(2) is narrower than the drawn columns of digit2, so the right edge of its cyan
+// shadow is lost there, while RevealedTens(2) is wide enough to show it.
 void PicturesTest::narrowBoxCutsTheShadow()
 {
     ScriptedWindow w;
     const QImage digit = asset("digit2");
-    const QImage narrow = rendered(w.form().widget(Control::Picture5, 2));
-    const QImage wide = rendered(w.form().widget(Control::Picture4, 2));
+    const QImage narrow = rendered(w.form().widget(Control::RevealedOnes, 2));
+    const QImage wide = rendered(w.form().widget(Control::RevealedTens, 2));
     QCOMPARE(narrow.width(), 89);
     int cutColumns = 0;
     for (int x = narrow.width(); x < digit.width(); ++x) {
@@ -152,8 +147,8 @@ void PicturesTest::narrowBoxCutsTheShadow()
 void PicturesTest::stageFrameAndBallClipping()
 {
     ScriptedWindow w;
-    w.form().show(Control::Picture8, 0);
-    const QImage stage = rendered(w.form().widget(Control::Picture7));
+    w.form().show(Control::IntroBall, 0);
+    const QImage stage = rendered(w.form().widget(Control::IntroStage));
     QCOMPARE(stage.size(), QSize(417, 225));
     // A two-pixel sunken frame: darker at the top-left than the inside.
     QVERIFY(QColor(stage.pixel(0, 100)).lightness() < 200);
@@ -162,7 +157,7 @@ void PicturesTest::stageFrameAndBallClipping()
     const QImage picture = asset("introStage");
     QCOMPARE(stage.pixel(2 + 30, 2 + 30), picture.pixel(30, 30));
     const QImage ball = asset("introBall");
-    const QPoint ballCentreInStage(2 - 8 + 32, 2 + 56 + 31); // Picture8(0) stands at (-8, 56)
+    const QPoint ballCentreInStage(2 - 8 + 32, 2 + 56 + 31); // IntroBall(0) stands at (-8, 56)
     QCOMPARE(stage.pixel(ballCentreInStage), ball.pixel(32, 31));
     // Left of the inner area the frame is drawn, not the ball's left columns.
     QCOMPARE(stage.pixel(0, 2 + 56 + 31), QColor(stage.pixel(0, 10)).rgb());

@@ -34,43 +34,6 @@ quint64 fromEnvironment(const char *name, quint64 fallback)
     return ok ? value : fallback;
 }
 
-// SplitMix64: small, fast, and the same sequence on every platform for a given seed.
-class SplitMix
-{
-public:
-    explicit SplitMix(quint64 seed)
-        : m_state(seed)
-    {
-    }
-    quint64 next()
-    {
-        quint64 z = (m_state += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
-    double uniform() { return double(next() >> 11) * 0x1.0p-53; }
-    int below(int n) { return int(uniform() * n); }
-    bool chance(double p) { return uniform() < p; }
-
-private:
-    quint64 m_state;
-};
-
-// The drill's draws, reproducible from the walk's seed.
-class SeededRandom final : public RandomSource
-{
-public:
-    explicit SeededRandom(quint64 seed)
-        : m_generator(seed ^ 0xD1B54A32D192ED03ULL)
-    {
-    }
-    double uniform() override { return m_generator.uniform(); }
-
-private:
-    SplitMix m_generator;
-};
-
 struct Member {
     Control control;
     int index;
@@ -80,7 +43,7 @@ enum class EventKind { Press, IntroTick, CountdownTick, LimitJump };
 
 struct Event {
     EventKind kind;
-    Member member{Control::Command1, 0};
+    Member member{Control::AnswerKey, 0};
 };
 
 QString describe(const Event &event)
@@ -88,12 +51,12 @@ QString describe(const Event &event)
     switch (event.kind) {
     case EventKind::Press:
         return QStringLiteral("press %1(%2)")
-            .arg(QLatin1String(controlName(event.member.control)))
+            .arg(QLatin1String(roleName(event.member.control)))
             .arg(event.member.index);
     case EventKind::IntroTick:
-        return QStringLiteral("Timer1 tick");
+        return QStringLiteral("intro timer tick");
     case EventKind::CountdownTick:
-        return QStringLiteral("Timer2 tick");
+        return QStringLiteral("countdown timer tick");
     case EventKind::LimitJump:
         return QStringLiteral("counters set near 32767");
     }
@@ -115,10 +78,10 @@ struct Habits {
     double countdownTicks = 0.08;
 };
 
-Habits drawHabits(SplitMix &walk)
+Habits drawHabits(SeededRandom &walk)
 {
     Habits h;
-    switch (walk.below(3)) {
+    switch (walk.draw(3)) {
     case 0: // a child trying buttons at random
         break;
     case 1: // a learner who mostly knows the answers
@@ -135,8 +98,8 @@ Habits drawHabits(SplitMix &walk)
         h.testWeight = 5;
         break;
     }
-    h.introTicks = walk.chance(0.5) ? 0.08 : 0.01;
-    h.countdownTicks = walk.chance(0.5) ? 0.08 : 0.02;
+    h.introTicks = walk.uniform() < 0.5 ? 0.08 : 0.01;
+    h.countdownTicks = walk.uniform() < 0.5 ? 0.08 : 0.02;
     return h;
 }
 
@@ -168,7 +131,7 @@ public:
         , m_events(events)
         , m_walk(seed)
     {
-        m_window = std::make_unique<MainWindow>(std::make_unique<SeededRandom>(seed));
+        m_window = std::make_unique<MainWindow>(std::make_unique<SeededRandom>(seed ^ 0xD1B54A32D192ED03ULL));
         m_window->show();
         for (int c = 0; c < ControlCount; ++c) {
             for (int i = 0; i < form().memberCount(Control(c)); ++i) {
@@ -244,7 +207,7 @@ private:
     std::optional<Operation> problemOperation()
     {
         for (int k = 0; k < OperationCount; ++k) {
-            if (shown(Control::Command2, k))
+            if (shown(Control::NextProblemButton, k))
                 return Operation(k);
         }
         return std::nullopt;
@@ -254,26 +217,26 @@ private:
     std::optional<Member> rightAnswer()
     {
         const auto operation = problemOperation();
-        if (!operation || shown(Control::command3, 0))
+        if (!operation || shown(Control::OperationButton, 0))
             return std::nullopt;
         const DrillState &s = state();
         if (*operation != Operation::Multiplication)
-            return Member{Control::Command1, s.answer};
+            return Member{Control::AnswerKey, s.answer};
         if (s.answerTens != 0 && s.chosenTens != s.answerTens)
-            return Member{Control::Command6, s.answerTens};
-        return Member{Control::Command7, s.answerOnes};
+            return Member{Control::TensKey, s.answerTens};
+        return Member{Control::OnesKey, s.answerOnes};
     }
 
     double weightOf(const Member &m, const Habits &h) const
     {
         switch (m.control) {
-        case Control::Command2:
+        case Control::NextProblemButton:
             return h.nextWeight;
-        case Control::Command4:
+        case Control::BackButton:
             return h.backWeight;
-        case Control::Command5:
+        case Control::FixedOperandButton:
             return h.selectorWeight;
-        case Control::Command8:
+        case Control::TestButton:
             return h.testWeight;
         default:
             return 1;
@@ -283,11 +246,11 @@ private:
     Event nextEvent(const Habits &habits)
     {
         // Each timer only ticks while it runs, as the real timers would.
-        if (m_window->introTimer().isActive() && m_walk.chance(habits.introTicks))
+        if (m_window->introTimer().isActive() && m_walk.uniform() < habits.introTicks)
             return {EventKind::IntroTick};
-        if (m_window->countdownTimer().isActive() && m_walk.chance(habits.countdownTicks))
+        if (m_window->countdownTimer().isActive() && m_walk.uniform() < habits.countdownTicks)
             return {EventKind::CountdownTick};
-        if (m_walk.chance(habits.rightAnswer)) {
+        if (m_walk.uniform() < habits.rightAnswer) {
             if (const auto right = rightAnswer())
                 return {EventKind::Press, *right};
         }
@@ -313,7 +276,7 @@ private:
     {
         const DrillState before = state();
         const bool countdownBefore = m_window->countdownTimer().isActive();
-        const QString label4Before = form().caption(Control::Label4);
+        const QString label4Before = form().caption(Control::Score);
         switch (event.kind) {
         case EventKind::Press: {
             QWidget *widget = form().widget(event.member.control, event.member.index);
@@ -355,26 +318,26 @@ private:
         const int posed = std::min(int(before.problemCount) + 1, 32767);
         if (event.kind == EventKind::IntroTick) {
             expect(s.introFrame == std::min(before.introFrame + 1, 12), what + ": introFrame did not advance by one up to 12");
-            expect(!shown(Control::Picture8, 11), what + ": Picture8(11) shown after a tick");
+            expect(!shown(Control::IntroBall, 11), what + ": IntroBall(11) shown after a tick");
             DrillState rest = s;
             rest.introFrame = before.introFrame;
             expect(rest == before, what + ": changed a field other than introFrame");
             return;
         }
         if (event.kind == EventKind::CountdownTick) {
-            expect(countdownBefore, what + ": delivered while Timer2 was stopped");
+            expect(countdownBefore, what + ": delivered while the countdown timer was stopped");
             expect(s.secondsLeft == before.secondsLeft - 1, what + ": secondsLeft did not drop by one");
             if (s.secondsLeft < 0) {
                 ++countdownsEnded;
-                expect(!m_window->countdownTimer().isActive(), what + ": Timer2 still runs after -1");
+                expect(!m_window->countdownTimer().isActive(), what + ": the countdown timer still runs after -1");
                 expect(s.correctCount == 0 && s.wrongCount == 0, what + ": counts not zeroed at the end");
                 const QString title = expectedTitle(before.correctCount);
-                expect(form().caption(Control::Label4) == title,
-                       what + QStringLiteral(": Label4 reads \"%1\", expected the title \"%2\" for %3")
-                                  .arg(form().caption(Control::Label4), title)
+                expect(form().caption(Control::Score) == title,
+                       what + QStringLiteral(": Score reads \"%1\", expected the title \"%2\" for %3")
+                                  .arg(form().caption(Control::Score), title)
                                   .arg(before.correctCount));
             } else {
-                expect(m_window->countdownTimer().isActive(), what + ": Timer2 stopped early");
+                expect(m_window->countdownTimer().isActive(), what + ": the countdown timer stopped early");
                 expect(s.correctCount == before.correctCount && s.wrongCount == before.wrongCount,
                        what + ": counts changed during the countdown");
             }
@@ -383,10 +346,10 @@ private:
 
         const Member m = event.member;
         switch (m.control) {
-        case Control::Command1:
-        case Control::Command7: {
+        case Control::AnswerKey:
+        case Control::OnesKey: {
             bool right = false;
-            if (m.control == Control::Command1) {
+            if (m.control == Control::AnswerKey) {
                 expect(s.givenAnswer == m.index, what + ": givenAnswer not set");
                 right = m.index == before.answer;
             } else {
@@ -402,59 +365,59 @@ private:
                               .arg(before.correctCount).arg(before.wrongCount)
                               .arg(s.correctCount).arg(s.wrongCount)
                               .arg(right ? "right" : "wrong", counted ? "counted" : "not counted"));
-            expect(shown(Control::Picture2, right ? Symbol::CorrectMark : Symbol::WrongMark),
+            expect(shown(Control::FirstOnesAndSigns, right ? Symbol::CorrectMark : Symbol::WrongMark),
                    what + ": the mark of the judgement is not shown");
-            expect(form().caption(Control::Label2) == QString::number(s.correctCount)
-                       && form().caption(Control::Label3) == QString::number(s.wrongCount),
-                   what + ": Label2/Label3 do not show the counts");
+            expect(form().caption(Control::CorrectCount) == QString::number(s.correctCount)
+                       && form().caption(Control::WrongCount) == QString::number(s.wrongCount),
+                   what + ": CorrectCount/WrongCount do not show the counts");
             const int total = s.correctCount + s.wrongCount;
             const QString score = total ? QString::number(s.correctCount * 100 / total) : label4Before;
-            expect(form().caption(Control::Label4) == score,
-                   what + QStringLiteral(": Label4 reads \"%1\", expected \"%2\"")
-                              .arg(form().caption(Control::Label4), score));
+            expect(form().caption(Control::Score) == score,
+                   what + QStringLiteral(": Score reads \"%1\", expected \"%2\"")
+                              .arg(form().caption(Control::Score), score));
             break;
         }
-        case Control::Command6: {
+        case Control::TensKey: {
             DrillState expected = before;
-            expected.chosenTens = qint16(m.index);
+            expected.chosenTens = std::int16_t(m.index);
             expect(s == expected, what + ": changed more than chosenTens");
             break;
         }
-        case Control::command3:
+        case Control::OperationButton:
             expect(s.correctCount == 0 && s.wrongCount == 0, what + ": counts not zeroed");
             expect(s.problemCount == posed, what + ": problemCount did not grow by one");
             expect(problemOperation() == Operation(m.index), what + ": wrong operation posed");
-            expect(shown(Control::Command4), what + ": Command4 not shown");
+            expect(shown(Control::BackButton), what + ": BackButton not shown");
             break;
-        case Control::Command2:
+        case Control::NextProblemButton:
             expect(s.correctCount == before.correctCount && s.wrongCount == before.wrongCount,
                    what + ": counts changed");
             expect(s.problemCount == posed, what + ": problemCount did not grow by one");
             expect(problemOperation() == Operation(m.index), what + ": wrong operation posed");
-            expect(shown(Control::Command8) == (s.correctCount >= UnlockAt),
-                   what + ": Command8 does not follow the unlock rule");
+            expect(shown(Control::TestButton) == (s.correctCount >= UnlockAt),
+                   what + ": TestButton does not follow the unlock rule");
             break;
-        case Control::Command4: {
+        case Control::BackButton: {
             DrillState expected = before;
             expected.introFrame = 0;
             expect(s == expected, what + ": changed a field other than introFrame");
-            expect(!shown(Control::Command8) && !shown(Control::Command4),
-                   what + ": Command8 or Command4 still shown");
+            expect(!shown(Control::TestButton) && !shown(Control::BackButton),
+                   what + ": TestButton or BackButton still shown");
             expect(m_window->countdownTimer().isActive() == countdownBefore,
                    what + ": changed the state of the test");
             break;
         }
-        case Control::Command5:
+        case Control::FixedOperandButton:
             expect(s.fixedOperand == (before.fixedOperand + 1) % 10, what + ": fixedOperand not stepped");
             break;
-        case Control::Command8:
+        case Control::TestButton:
             if (before.correctCount >= UnlockAt) {
                 ++testsStarted;
                 expect(m_window->countdownTimer().isActive() && s.secondsLeft == 30
                            && s.correctCount == 0 && s.wrongCount == 0 && s.fixedOperand == 0,
                        what + ": the test did not start afresh");
-                expect(!shown(Control::Command8) && form().caption(Control::Label7) == QLatin1String("30"),
-                       what + ": Command8 still shown or Label7 not at 30");
+                expect(!shown(Control::TestButton) && form().caption(Control::Countdown) == QLatin1String("30"),
+                       what + ": TestButton still shown or Countdown not at 30");
             } else {
                 expect(s == before && m_window->countdownTimer().isActive() == countdownBefore,
                        what + ": did something below 21 correct answers");
@@ -512,22 +475,22 @@ private:
 
     void checkBoard(const QString &after)
     {
-        const int menuShown = shownCount(Control::command3, 0, 3);
-        const int nextShown = shownCount(Control::Command2, 0, 3);
+        const int menuShown = shownCount(Control::OperationButton, 0, 3);
+        const int nextShown = shownCount(Control::NextProblemButton, 0, 3);
         expect(nextShown <= 1, after + ": more than one next-problem button shown");
 
         // Every control that belongs to a problem, with the operation's own ones left out below.
-        const int answerKeys = shownCount(Control::Command1, 0, 20);
-        const int tensPad = shownCount(Control::Command6, 0, 9);
-        const int onesPad = shownCount(Control::Command7, 0, 9);
-        const int padCaptions = shownCount(Control::Label5, 0, 0) + shownCount(Control::Label6, 0, 0);
-        const int areaCaptions = shownCount(Control::Label1, 0, 3);
-        const int scoreLabels = shownCount(Control::Label2, 0, 0) + shownCount(Control::Label3, 0, 0)
-            + shownCount(Control::Label4, 0, 0);
-        const int symbols = shownCount(Control::Picture2, Symbol::Plus, Symbol::Minus);
+        const int answerKeys = shownCount(Control::AnswerKey, 0, 20);
+        const int tensPad = shownCount(Control::TensKey, 0, 9);
+        const int onesPad = shownCount(Control::OnesKey, 0, 9);
+        const int padCaptions = shownCount(Control::TensHeading, 0, 0) + shownCount(Control::OnesHeading, 0, 0);
+        const int areaCaptions = shownCount(Control::Heading, 0, 3);
+        const int scoreLabels = shownCount(Control::CorrectCount, 0, 0) + shownCount(Control::WrongCount, 0, 0)
+            + shownCount(Control::Score, 0, 0);
+        const int symbols = shownCount(Control::FirstOnesAndSigns, Symbol::Plus, Symbol::Minus);
         int digits = 0;
-        for (Control c : {Control::Picture2, Control::Picture3, Control::Picture4, Control::Picture5,
-                          Control::Picture6})
+        for (Control c : {Control::FirstOnesAndSigns, Control::SecondOperand, Control::RevealedTens, Control::RevealedOnes,
+                          Control::FirstTens})
             digits += shownCount(c, 0, 9);
 
         if (menuShown == 4) {
@@ -535,8 +498,8 @@ private:
                 + areaCaptions + scoreLabels + symbols + digits;
             expect(problemControls == 0,
                    after + QStringLiteral(": menu shown together with %1 problem controls").arg(problemControls));
-            expect(!shown(Control::Command4) && !shown(Control::Command8),
-                   after + ": Command4 or Command8 shown in the menu");
+            expect(!shown(Control::BackButton) && !shown(Control::TestButton),
+                   after + ": BackButton or TestButton shown in the menu");
             return;
         }
         if (menuShown != 0 || nextShown != 1) {
@@ -548,11 +511,11 @@ private:
         const Operation op = *problemOperation();
         const int k = int(op);
         const QString in = after + QStringLiteral(" in a problem of operation %1").arg(k);
-        expect(shown(Control::Command4), in + ": Command4 hidden");
+        expect(shown(Control::BackButton), in + ": BackButton hidden");
         expect(areaCaptions == 4 && scoreLabels == 3, in + ": score area not fully shown");
         for (int sign : {Symbol::Plus, Symbol::Times, Symbol::Divide, Symbol::Minus})
-            expect(shown(Control::Picture2, sign) == (sign == SignOf[k]), in + ": wrong operation sign shown");
-        expect(shown(Control::Picture2, Symbol::Equals), in + ": equals sign hidden");
+            expect(shown(Control::FirstOnesAndSigns, sign) == (sign == SignOf[k]), in + ": wrong operation sign shown");
+        expect(shown(Control::FirstOnesAndSigns, Symbol::Equals), in + ": equals sign hidden");
         if (op == Operation::Multiplication)
             expect(answerKeys == 0 && tensPad == 10 && onesPad == 10 && padCaptions == 2,
                    in + ": not exactly the two digit pads");
@@ -562,9 +525,9 @@ private:
 
         // The operands on the board and the answer the drill expects.
         int ones = -1, second = -1, tens = 0;
-        const int onesCount = shownCount(Control::Picture2, 0, 9, &ones);
-        const int secondCount = shownCount(Control::Picture3, 0, 9, &second);
-        const int tensCount = shownCount(Control::Picture6, 0, 9, &tens);
+        const int onesCount = shownCount(Control::FirstOnesAndSigns, 0, 9, &ones);
+        const int secondCount = shownCount(Control::SecondOperand, 0, 9, &second);
+        const int tensCount = shownCount(Control::FirstTens, 0, 9, &tens);
         if (onesCount != 1 || secondCount != 1 || tensCount > 1 || (tensCount == 1 && tens == 0)) {
             fail(in + QStringLiteral(": operands shown as %1 ones, %2 second and %3 tens digits (tens %4)")
                           .arg(onesCount).arg(secondCount).arg(tensCount).arg(tens));
@@ -592,11 +555,11 @@ private:
         }
 
         // The right answer is revealed exactly once the problem has been judged.
-        const bool judged = shown(Control::Picture2, Symbol::CorrectMark)
-            || shown(Control::Picture2, Symbol::WrongMark);
+        const bool judged = shown(Control::FirstOnesAndSigns, Symbol::CorrectMark)
+            || shown(Control::FirstOnesAndSigns, Symbol::WrongMark);
         int answerTens = -1, answerOnes = -1;
-        const int tensShown = shownCount(Control::Picture4, 0, 9, &answerTens);
-        const int onesShown = shownCount(Control::Picture5, 0, 9, &answerOnes);
+        const int tensShown = shownCount(Control::RevealedTens, 0, 9, &answerTens);
+        const int onesShown = shownCount(Control::RevealedOnes, 0, 9, &answerOnes);
         if (!judged) {
             expect(tensShown == 0 && onesShown == 0, in + ": right answer shown before any press");
         } else {
@@ -610,32 +573,32 @@ private:
     void checkCaptions(const QString &after)
     {
         const DrillState &s = state();
-        const QString selector = form().caption(Control::Command5);
+        const QString selector = form().caption(Control::FixedOperandButton);
         expect(selector == (s.fixedOperand == 0 ? QStringLiteral("R") : QString::number(s.fixedOperand)),
-               after + QStringLiteral(": Command5 reads \"%1\" for fixedOperand %2").arg(selector).arg(s.fixedOperand));
-        for (Control label : {Control::Label2, Control::Label3}) {
+               after + QStringLiteral(": FixedOperandButton reads \"%1\" for fixedOperand %2").arg(selector).arg(s.fixedOperand));
+        for (Control label : {Control::CorrectCount, Control::WrongCount}) {
             const QString text = form().caption(label);
             expect(text.isEmpty() || isDecimal(text),
-                   after + QStringLiteral(": %1 reads \"%2\"").arg(QLatin1String(controlName(label)), text));
+                   after + QStringLiteral(": %1 reads \"%2\"").arg(QLatin1String(roleName(label)), text));
         }
-        const QString score = form().caption(Control::Label4);
+        const QString score = form().caption(Control::Score);
         expect(score.isEmpty() || (isDecimal(score) && score.toInt() <= 100) || m_titles.contains(score),
-               after + QStringLiteral(": Label4 reads \"%1\"").arg(score));
+               after + QStringLiteral(": Score reads \"%1\"").arg(score));
     }
 
     void checkTimers(const QString &after)
     {
         const DrillState &s = state();
         const bool running = m_window->countdownTimer().isActive();
-        expect(shown(Control::Label7) == running, after + ": Label7 shown while Timer2 is not running, or the reverse");
-        // Timer1 runs exactly while the stage can still be seen.
-        expect(m_window->introTimer().isActive() == shown(Control::Picture7),
-               after + ": Timer1 running without the stage, or stopped with it");
+        expect(shown(Control::Countdown) == running, after + ": Countdown shown while the countdown timer is not running, or the reverse");
+        // The intro timer runs exactly while the stage can still be seen.
+        expect(m_window->introTimer().isActive() == shown(Control::IntroStage),
+               after + ": the intro timer running without the stage, or stopped with it");
         if (running) {
             m_testEverStarted = true;
-            expect(s.secondsLeft >= 0 && form().caption(Control::Label7) == QString::number(s.secondsLeft),
-                   after + QStringLiteral(": Label7 reads \"%1\" with %2 seconds left")
-                               .arg(form().caption(Control::Label7)).arg(s.secondsLeft));
+            expect(s.secondsLeft >= 0 && form().caption(Control::Countdown) == QString::number(s.secondsLeft),
+                   after + QStringLiteral(": Countdown reads \"%1\" with %2 seconds left")
+                               .arg(form().caption(Control::Countdown)).arg(s.secondsLeft));
         } else {
             expect(s.secondsLeft == (m_testEverStarted ? -1 : 0),
                    after + QStringLiteral(": secondsLeft %1 with no test running").arg(s.secondsLeft));
@@ -646,18 +609,18 @@ private:
     {
         const DrillState &s = state();
         int frame = -1;
-        const int frames = shownCount(Control::Picture8, 0, 11, &frame);
+        const int frames = shownCount(Control::IntroBall, 0, 11, &frame);
         const bool playing = s.introFrame >= 1 && s.introFrame <= 11;
         expect(playing ? frames == 1 && frame == s.introFrame - 1 : frames == 0,
                after + QStringLiteral(": %1 frames shown (last %2) at introFrame %3").arg(frames).arg(frame).arg(s.introFrame));
         if (s.introFrame == 12)
             m_stageGone = true;
-        expect(shown(Control::Picture7) == !m_stageGone, after + ": stage shown after the animation ended, or gone before");
+        expect(shown(Control::IntroStage) == !m_stageGone, after + ": stage shown after the animation ended, or gone before");
     }
 
     quint64 m_seed;
     qint64 m_events;
-    SplitMix m_walk;
+    SeededRandom m_walk;
     std::unique_ptr<MainWindow> m_window;
     std::vector<Member> m_buttons;
     std::vector<std::pair<Member, double>> m_candidates;

@@ -6,7 +6,7 @@
 // program started from Explorer has no console, also in a message box. And where the window
 // opens on a real X server at several scales.
 
-#include "formdefinition.h"
+#include "layout.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -461,9 +461,9 @@ void StartupTest::opensOnTheScreen()
     QVERIFY2(!window.isEmpty(), "the window never appeared");
     QCOMPARE(x.geometry(window), geometry);
 
-    const auto rows = FormDefinition::rows();
+    const auto rows = Layout::rows();
     const auto addition = std::find_if(rows.begin(), rows.end(), [](const ControlRow &row) {
-        return row.control == Control::command3 && row.index == int(Operation::Addition);
+        return row.control == Control::OperationButton && row.index == int(Operation::Addition);
     });
     QVERIFY(addition != rows.end());
     const qreal factor = scale.toDouble();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The timed test: unlocking it with real answers, the countdown, the rank title, and how the
-// drill's own buttons act while a test runs. Ticks of Timer2 are delivered by hand.
+// drill's own buttons act while a test runs. Ticks of the countdown timer are delivered by hand.
 
 #include "testsupport.h"
 
@@ -29,15 +29,15 @@ struct AdditionDrill {
     void choose()
     {
         queue();
-        w.press(Control::command3, int(Operation::Addition));
+        w.press(Control::OperationButton, int(Operation::Addition));
     }
     void next()
     {
         queue();
-        w.press(Control::Command2, int(Operation::Addition));
+        w.press(Control::NextProblemButton, int(Operation::Addition));
     }
-    void answerRight() { w.press(Control::Command1, sum); }
-    void answerWrong() { w.press(Control::Command1, sum + 1); } // sums stay below 19
+    void answerRight() { w.press(Control::AnswerKey, sum); }
+    void answerWrong() { w.press(Control::AnswerKey, sum + 1); } // sums stay below 19
 
     // 21 correct answers, then the next-problem press that reveals the test button.
     void reachTestButton()
@@ -45,23 +45,17 @@ struct AdditionDrill {
         choose();
         for (int i = 0; i < 21; ++i) {
             answerRight();
-            QVERIFY(!w.form().isShown(Control::Command8));
+            QVERIFY(!w.form().isShown(Control::TestButton));
             next();
         }
     }
     void startTest()
     {
         reachTestButton();
-        QVERIFY(w.form().isShown(Control::Command8));
-        w.press(Control::Command8);
+        QVERIFY(w.form().isShown(Control::TestButton));
+        w.press(Control::TestButton);
     }
 };
-
-void ticks(ScriptedWindow &w, int count)
-{
-    for (int i = 0; i < count; ++i)
-        w.window->timedTest().tick();
-}
 
 } // namespace
 
@@ -121,17 +115,17 @@ void TimedTestTest::rankTitle()
     AdditionDrill d{w};
     d.startTest();
     d.answerRight();
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("100"));
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("100"));
 
-    ticks(w, 30);
+    w.countdownTicks(30);
     QVERIFY(w.window->timedTest().isRunning());
-    w.window->state().correctCount = qint16(correct);
+    w.window->state().correctCount = std::int16_t(correct);
     w.window->timedTest().tick();
 
-    QCOMPARE(w.form().caption(Control::Label4), label4);
+    QCOMPARE(w.form().caption(Control::Score), label4);
     QCOMPARE(w.state().correctCount, 0);
     QCOMPARE(w.state().wrongCount, 0);
-    QVERIFY(!w.form().isShown(Control::Label7));
+    QVERIFY(!w.form().isShown(Control::Countdown));
 }
 
 void TimedTestTest::countdownCourse()
@@ -142,39 +136,39 @@ void TimedTestTest::countdownCourse()
     QTimer &timer2 = w.window->countdownTimer();
     QVERIFY(timer2.isActive());
     QCOMPARE(timer2.interval(), 1000);
-    QVERIFY(!w.form().isShown(Control::Command8));
-    QVERIFY(w.form().isShown(Control::Label7));
-    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("30"));
+    QVERIFY(!w.form().isShown(Control::TestButton));
+    QVERIFY(w.form().isShown(Control::Countdown));
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("30"));
     QCOMPARE(w.state().secondsLeft, 30);
 
     for (int k = 1; k <= 30; ++k) {
         w.window->timedTest().tick();
         QCOMPARE(w.state().secondsLeft, 30 - k);
-        QCOMPARE(w.form().caption(Control::Label7), QString::number(30 - k));
-        QVERIFY(w.form().isShown(Control::Label7));
+        QCOMPARE(w.form().caption(Control::Countdown), QString::number(30 - k));
+        QVERIFY(w.form().isShown(Control::Countdown));
         QVERIFY(timer2.isActive());
     }
 
     // The thirty-first tick ends the test and changes nothing else on the board.
     QStringList board = shownControls(w.form());
     w.window->timedTest().tick();
-    board.removeOne(QStringLiteral("Label7(0)"));
+    board.removeOne(QStringLiteral("Countdown(0)"));
     QCOMPARE(shownControls(w.form()), board);
     QVERIFY(!timer2.isActive());
     QCOMPARE(w.state().secondsLeft, -1);
-    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("-1"));
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("９級"));
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("-1"));
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("９級"));
     QCOMPARE(w.state().correctCount, 0);
     QCOMPARE(w.state().wrongCount, 0);
 
     // Idle again: practice goes on and nothing counts down any more.
     d.answerRight();
     d.next();
-    w.press(Control::Command4);
+    w.press(Control::BackButton);
     d.choose();
     QCoreApplication::processEvents();
     QVERIFY(!timer2.isActive());
-    QVERIFY(!w.form().isShown(Control::Label7));
+    QVERIFY(!w.form().isShown(Control::Countdown));
     QCOMPARE(w.state().secondsLeft, -1);
     QCOMPARE(w.random->exhausted, 0);
 }
@@ -185,43 +179,43 @@ void TimedTestTest::startKeepsProblemAndResetsSelector()
     AdditionDrill d{w};
     d.reachTestButton();
     for (int i = 0; i < 3; ++i)
-        w.press(Control::Command5);
-    QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("3"));
+        w.press(Control::FixedOperandButton);
+    QCOMPARE(w.form().caption(Control::FixedOperandButton), QStringLiteral("3"));
     const DrillState before = w.state();
     QStringList board = shownControls(w.form());
     QCOMPARE(before.problemCount, 22);
 
-    w.press(Control::Command8);
-    board.removeOne(QStringLiteral("Command8(0)"));
-    board << QStringLiteral("Label7(0)");
+    w.press(Control::TestButton);
+    board.removeOne(QStringLiteral("TestButton(0)"));
+    board << QStringLiteral("Countdown(0)");
     board.sort();
     QStringList now = shownControls(w.form());
     now.sort();
     QCOMPARE(now, board);
-    QVERIFY(w.form().isShown(Control::Command4));
-    QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("R"));
+    QVERIFY(w.form().isShown(Control::BackButton));
+    QCOMPARE(w.form().caption(Control::FixedOperandButton), QStringLiteral("R"));
     QCOMPARE(w.state().fixedOperand, 0);
     QCOMPARE(w.state().problemCount, before.problemCount);
     QCOMPARE(w.state().answer, before.answer);
     QCOMPARE(w.state().correctCount, 0);
     QCOMPARE(w.state().wrongCount, 0);
-    for (Control label : {Control::Label2, Control::Label3, Control::Label4}) {
+    for (Control label : {Control::CorrectCount, Control::WrongCount, Control::Score}) {
         QVERIFY(w.form().isShown(label));
         QCOMPARE(w.form().caption(label), QString());
     }
 
     // The problem on screen is the test's first.
     d.answerRight();
-    QCOMPARE(w.form().caption(Control::Label2), QStringLiteral("1"));
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("100"));
+    QCOMPARE(w.form().caption(Control::CorrectCount), QStringLiteral("1"));
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("100"));
 
     // An operand fixed during the test holds for its following problems.
-    w.press(Control::Command5);
+    w.press(Control::FixedOperandButton);
     w.willDraw(4, 10); // only the second operand is drawn
-    w.press(Control::Command2, int(Operation::Addition));
-    QVERIFY(w.form().isShown(Control::Picture2, 1));
-    QVERIFY(w.form().isShown(Control::Picture3, 4));
-    w.press(Control::Command1, 5);
+    w.press(Control::NextProblemButton, int(Operation::Addition));
+    QVERIFY(w.form().isShown(Control::FirstOnesAndSigns, 1));
+    QVERIFY(w.form().isShown(Control::SecondOperand, 4));
+    w.press(Control::AnswerKey, 5);
     QCOMPARE(w.state().correctCount, 2);
     QVERIFY(w.script.isEmpty());
     QCOMPARE(w.random->exhausted, 0);
@@ -251,12 +245,12 @@ void TimedTestTest::scoreAfterTheEnd()
     d.answerWrong();
     d.next();
     d.answerRight();
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("66"));
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("66"));
 
-    ticks(w, 31);
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("８級"));
-    QCOMPARE(w.form().caption(Control::Label2), QStringLiteral("2"));
-    QCOMPARE(w.form().caption(Control::Label3), QStringLiteral("1"));
+    w.countdownTicks(31);
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("８級"));
+    QCOMPARE(w.form().caption(Control::CorrectCount), QStringLiteral("2"));
+    QCOMPARE(w.form().caption(Control::WrongCount), QStringLiteral("1"));
     QCOMPARE(w.state().correctCount, 0);
     QCOMPARE(w.state().wrongCount, 0);
 
@@ -265,9 +259,9 @@ void TimedTestTest::scoreAfterTheEnd()
         d.answerRight();
     else
         d.answerWrong();
-    QCOMPARE(w.form().caption(Control::Label2), label2);
-    QCOMPARE(w.form().caption(Control::Label3), label3);
-    QCOMPARE(w.form().caption(Control::Label4), label4);
+    QCOMPARE(w.form().caption(Control::CorrectCount), label2);
+    QCOMPARE(w.form().caption(Control::WrongCount), label3);
+    QCOMPARE(w.form().caption(Control::Score), label4);
 }
 
 void TimedTestTest::backToMenuDuringTest()
@@ -276,29 +270,29 @@ void TimedTestTest::backToMenuDuringTest()
     AdditionDrill d{w};
     d.startTest();
     d.answerRight();
-    ticks(w, 3);
+    w.countdownTicks(3);
 
-    w.press(Control::Command4);
-    QVERIFY(w.form().isShown(Control::command3, 0));
-    QVERIFY(!w.form().isShown(Control::Label4));
+    w.press(Control::BackButton);
+    QVERIFY(w.form().isShown(Control::OperationButton, 0));
+    QVERIFY(!w.form().isShown(Control::Score));
     QVERIFY(w.window->countdownTimer().isActive());
-    QVERIFY(w.form().isShown(Control::Label7));
-    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("27"));
+    QVERIFY(w.form().isShown(Control::Countdown));
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("27"));
     w.window->timedTest().tick();
-    QVERIFY(w.form().isShown(Control::Label7));
-    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("26"));
+    QVERIFY(w.form().isShown(Control::Countdown));
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("26"));
 
-    ticks(w, 27);
+    w.countdownTicks(27);
     QVERIFY(!w.window->countdownTimer().isActive());
-    QVERIFY(!w.form().isShown(Control::Label7));
-    QVERIFY(!w.form().isShown(Control::Label4));
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("８級"));
+    QVERIFY(!w.form().isShown(Control::Countdown));
+    QVERIFY(!w.form().isShown(Control::Score));
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("８級"));
     QCOMPARE(w.state().correctCount, 0);
 
     // The title written while in the menu is never seen.
     d.choose();
-    QVERIFY(w.form().isShown(Control::Label4));
-    QCOMPARE(w.form().caption(Control::Label4), QString());
+    QVERIFY(w.form().isShown(Control::Score));
+    QCOMPARE(w.form().caption(Control::Score), QString());
 }
 
 void TimedTestTest::choosingOperationDuringTest()
@@ -311,25 +305,25 @@ void TimedTestTest::choosingOperationDuringTest()
         d.next();
     }
     QCOMPARE(w.state().correctCount, 3);
-    ticks(w, 5);
+    w.countdownTicks(5);
 
-    w.press(Control::Command4);
+    w.press(Control::BackButton);
     d.choose();
     QCOMPARE(w.state().correctCount, 0);
     QCOMPARE(w.state().wrongCount, 0);
-    QCOMPARE(w.form().caption(Control::Label2), QString());
+    QCOMPARE(w.form().caption(Control::CorrectCount), QString());
     QVERIFY(w.window->countdownTimer().isActive());
-    QVERIFY(w.form().isShown(Control::Label7));
-    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("25"));
+    QVERIFY(w.form().isShown(Control::Countdown));
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("25"));
     QCOMPARE(w.state().secondsLeft, 25);
 
     // Only the answer given after the choice goes into the title: one, not four.
     d.answerRight();
-    ticks(w, 25);
+    w.countdownTicks(25);
     QVERIFY(w.window->countdownTimer().isActive());
     w.window->timedTest().tick();
     QVERIFY(!w.window->countdownTimer().isActive());
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("８級"));
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("８級"));
 }
 
 void TimedTestTest::restartFromReshownButton()
@@ -337,43 +331,43 @@ void TimedTestTest::restartFromReshownButton()
     ScriptedWindow w;
     AdditionDrill d{w};
     d.startTest();
-    ticks(w, 10);
+    w.countdownTicks(10);
     QTimer &timer2 = w.window->countdownTimer();
 
     for (int i = 0; i < 21; ++i) {
         d.answerRight();
-        QVERIFY(!w.form().isShown(Control::Command8));
+        QVERIFY(!w.form().isShown(Control::TestButton));
         d.next();
     }
-    QVERIFY(w.form().isShown(Control::Command8));
-    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("20"));
+    QVERIFY(w.form().isShown(Control::TestButton));
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("20"));
 
     // Let part of the running second pass; no events are processed, so no tick slips in.
     QThread::msleep(250);
     const int untilOldTick = timer2.remainingTime();
     QVERIFY2(untilOldTick <= 800, qPrintable(QString::number(untilOldTick)));
 
-    w.press(Control::Command8);
+    w.press(Control::TestButton);
     // A fresh second: the old phase's tick would come well before the restarted timer's.
     const int untilNewTick = timer2.remainingTime();
     QVERIFY2(untilNewTick > untilOldTick + 100,
              qPrintable(QStringLiteral("%1 ms before, %2 ms after").arg(untilOldTick).arg(untilNewTick)));
     QVERIFY(timer2.isActive());
-    QVERIFY(!w.form().isShown(Control::Command8));
-    QVERIFY(w.form().isShown(Control::Label7));
-    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("30"));
+    QVERIFY(!w.form().isShown(Control::TestButton));
+    QVERIFY(w.form().isShown(Control::Countdown));
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("30"));
     QCOMPARE(w.state().secondsLeft, 30);
     QCOMPARE(w.state().correctCount, 0);
     QCOMPARE(w.state().wrongCount, 0);
-    QCOMPARE(w.form().caption(Control::Label2), QString());
+    QCOMPARE(w.form().caption(Control::CorrectCount), QString());
 
     // The restarted test runs its full 31 ticks.
-    ticks(w, 30);
+    w.countdownTicks(30);
     QVERIFY(timer2.isActive());
-    QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("0"));
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("0"));
     w.window->timedTest().tick();
     QVERIFY(!timer2.isActive());
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("９級"));
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("９級"));
 }
 
 void TimedTestTest::testButtonNeedsTwentyOne_data()
@@ -393,25 +387,25 @@ void TimedTestTest::testButtonNeedsTwentyOne()
     ScriptedWindow w;
     AdditionDrill d{w};
     d.reachTestButton();
-    QVERIFY(w.form().isShown(Control::Command8));
-    w.press(Control::Command5);
-    w.press(Control::Command5);
-    w.window->state().correctCount = qint16(correct);
+    QVERIFY(w.form().isShown(Control::TestButton));
+    w.press(Control::FixedOperandButton);
+    w.press(Control::FixedOperandButton);
+    w.window->state().correctCount = std::int16_t(correct);
     const DrillState before = w.state();
     const QStringList board = shownControls(w.form());
-    const QString label2 = w.form().caption(Control::Label2);
+    const QString label2 = w.form().caption(Control::CorrectCount);
 
-    w.press(Control::Command8);
+    w.press(Control::TestButton);
     QCOMPARE(w.window->countdownTimer().isActive(), starts);
     if (starts) {
-        QCOMPARE(w.form().caption(Control::Label7), QStringLiteral("30"));
-        QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("R"));
+        QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("30"));
+        QCOMPARE(w.form().caption(Control::FixedOperandButton), QStringLiteral("R"));
         QCOMPARE(w.state().correctCount, 0);
     } else {
         QCOMPARE(w.state(), before);
         QCOMPARE(shownControls(w.form()), board);
-        QCOMPARE(w.form().caption(Control::Command5), QStringLiteral("2"));
-        QCOMPARE(w.form().caption(Control::Label2), label2);
+        QCOMPARE(w.form().caption(Control::FixedOperandButton), QStringLiteral("2"));
+        QCOMPARE(w.form().caption(Control::CorrectCount), label2);
     }
 }
 
@@ -426,21 +420,21 @@ void TimedTestTest::buttonLeftShownWhenTestEnds()
         d.answerRight();
         d.next();
     }
-    QVERIFY(w.form().isShown(Control::Command8));
-    ticks(w, 31);
-    QVERIFY(w.form().isShown(Control::Command8));
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("名人"));
+    QVERIFY(w.form().isShown(Control::TestButton));
+    w.countdownTicks(31);
+    QVERIFY(w.form().isShown(Control::TestButton));
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("名人"));
     QCOMPARE(w.state().correctCount, 0);
 
     const DrillState before = w.state();
-    w.press(Control::Command8);
+    w.press(Control::TestButton);
     QCOMPARE(w.state(), before);
     QVERIFY(!w.window->countdownTimer().isActive());
-    QVERIFY(!w.form().isShown(Control::Label7));
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("名人"));
+    QVERIFY(!w.form().isShown(Control::Countdown));
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("名人"));
 
     d.next();
-    QVERIFY(!w.form().isShown(Control::Command8));
+    QVERIFY(!w.form().isShown(Control::TestButton));
 }
 
 // The test zeroes the counts but not problemCount, so presses count until the total has
@@ -455,15 +449,15 @@ void TimedTestTest::everyPressCountsUntilCaughtUp()
         d.answerRight();
         QCOMPARE(w.state().correctCount, i);
     }
-    QCOMPARE(w.form().caption(Control::Label2), QStringLiteral("20"));
-    ticks(w, 31);
-    QCOMPARE(w.form().caption(Control::Label4), QStringLiteral("名人"));
+    QCOMPARE(w.form().caption(Control::CorrectCount), QStringLiteral("20"));
+    w.countdownTicks(31);
+    QCOMPARE(w.form().caption(Control::Score), QStringLiteral("名人"));
 
     // After the end the same holds, up to problemCount and no further.
     for (int i = 0; i < 25; ++i)
         d.answerRight();
     QCOMPARE(w.state().correctCount, 22);
-    QCOMPARE(w.form().caption(Control::Label2), QStringLiteral("22"));
+    QCOMPARE(w.form().caption(Control::CorrectCount), QStringLiteral("22"));
 }
 
 QTEST_MAIN(TimedTestTest)

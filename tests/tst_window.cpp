@@ -6,7 +6,7 @@
 
 #include "testsupport.h"
 
-#include "formdefinition.h"
+#include "layout.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -52,13 +52,13 @@ void WindowTest::everyMemberExists()
             QWidget *widget = w.form().widget(Control(c), i);
             QVERIFY(widget);
             QCOMPARE(widget->objectName(),
-                     QStringLiteral("%1(%2)").arg(QLatin1String(controlName(Control(c)))).arg(i));
+                     QStringLiteral("%1(%2)").arg(QLatin1String(roleName(Control(c)))).arg(i));
             ++total;
         }
     }
     QCOMPARE(total + 2, 135); // and the two timers
-    QCOMPARE(w.form().widget(Control::Picture8, 0)->parentWidget()->parentWidget(),
-             w.form().widget(Control::Picture7));
+    QCOMPARE(w.form().widget(Control::IntroBall, 0)->parentWidget()->parentWidget(),
+             w.form().widget(Control::IntroStage));
 }
 
 void WindowTest::buttonFacesAndFonts_data()
@@ -68,15 +68,15 @@ void WindowTest::buttonFacesAndFonts_data()
     QTest::addColumn<QColor>("face");
     QTest::addColumn<qreal>("pointSize");
     QTest::addColumn<bool>("bold");
-    QTest::newRow("addition menu") << Control::command3 << 0 << QColor(0xFFE0C0) << 20.4 << false;
-    QTest::newRow("subtraction next") << Control::Command2 << 1 << QColor(0xC0FFC0) << 20.4 << false;
-    QTest::newRow("multiplication menu") << Control::command3 << 2 << QColor(0xC0C0FF) << 20.4 << false;
-    QTest::newRow("division next") << Control::Command2 << 3 << QColor(0xFFC0FF) << 20.4 << false;
-    QTest::newRow("answer key") << Control::Command1 << 7 << QColor(0xFFFFC0) << 18.0 << false;
-    QTest::newRow("tens pad") << Control::Command6 << 3 << QColor(0xFFC080) << 18.0 << true;
-    QTest::newRow("ones pad") << Control::Command7 << 3 << QColor(0xC0C0FF) << 18.0 << true;
-    QTest::newRow("test button") << Control::Command8 << 0 << QColor(0xFFFF00) << 9.0 << true;
-    QTest::newRow("back button") << Control::Command4 << 0 << QColor(0xFFC080) << 9.0 << true;
+    QTest::newRow("addition menu") << Control::OperationButton << 0 << QColor(0xFFE0C0) << 20.4 << false;
+    QTest::newRow("subtraction next") << Control::NextProblemButton << 1 << QColor(0xC0FFC0) << 20.4 << false;
+    QTest::newRow("multiplication menu") << Control::OperationButton << 2 << QColor(0xC0C0FF) << 20.4 << false;
+    QTest::newRow("division next") << Control::NextProblemButton << 3 << QColor(0xFFC0FF) << 20.4 << false;
+    QTest::newRow("answer key") << Control::AnswerKey << 7 << QColor(0xFFFFC0) << 18.0 << false;
+    QTest::newRow("tens pad") << Control::TensKey << 3 << QColor(0xFFC080) << 18.0 << true;
+    QTest::newRow("ones pad") << Control::OnesKey << 3 << QColor(0xC0C0FF) << 18.0 << true;
+    QTest::newRow("test button") << Control::TestButton << 0 << QColor(0xFFFF00) << 9.0 << true;
+    QTest::newRow("back button") << Control::BackButton << 0 << QColor(0xFFC080) << 9.0 << true;
 }
 
 // The face is filled with exactly the given colour, not a gradient tint of it.
@@ -103,7 +103,7 @@ void WindowTest::buttonFacesAndFonts()
 void WindowTest::captionFontIsJapanese()
 {
     ScriptedWindow w;
-    const QFont font = w.form().widget(Control::command3, 0)->font();
+    const QFont font = w.form().widget(Control::OperationButton, 0)->font();
     QCOMPARE(font.family(), QString::fromUtf8("ＭＳ Ｐゴシック"));
     const QString resolved = QFontInfo(font).family();
     QVERIFY2(QFontDatabase::writingSystems(resolved).contains(QFontDatabase::Japanese),
@@ -116,8 +116,8 @@ void WindowTest::captionFontIsJapanese()
 void WindowTest::firstState()
 {
     ScriptedWindow w;
-    const QStringList expected = {"command3(0)", "command3(1)", "command3(2)", "command3(3)",
-                                  "Command5(0)", "Picture1(0)", "Picture7(0)"};
+    const QStringList expected = {"OperationButton(0)", "OperationButton(1)", "OperationButton(2)", "OperationButton(3)",
+                                  "FixedOperandButton(0)", "Banner(0)", "IntroStage(0)"};
     QCOMPARE(shownControls(w.form()), expected);
     QCOMPARE(w.state(), DrillState{});
     QVERIFY(!w.window->countdownTimer().isActive());
@@ -127,7 +127,7 @@ void WindowTest::firstState()
 
     w.window->show();
     QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
-    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::command3, 0));
+    QCOMPARE(QApplication::focusWidget(), w.form().widget(Control::OperationButton, 0));
 }
 
 void WindowTest::clearBoardTwiceEqualsOnce()
@@ -135,20 +135,20 @@ void WindowTest::clearBoardTwiceEqualsOnce()
     ScriptedWindow w;
     w.willDraw(7, 10);
     w.willDraw(5, 10);
-    w.press(Control::command3, 0); // 5 + 7
-    w.press(Control::Command1, 12);
+    w.press(Control::OperationButton, 0); // 5 + 7
+    w.press(Control::AnswerKey, 12);
     QCOMPARE(w.state().correctCount, 1);
 
-    w.window->drill().ClearBoard();
+    w.window->drill().clearBoard();
     const QStringList once = shownControls(w.form());
     const DrillState stateOnce = w.state();
-    w.window->drill().ClearBoard();
+    w.window->drill().clearBoard();
     QCOMPARE(shownControls(w.form()), once);
     QCOMPARE(w.state(), stateOnce);
     QCOMPARE(w.state().correctCount, 1);
     QCOMPARE(w.state().problemCount, 1);
-    QCOMPARE(once, (QStringList{"command3(0)", "command3(1)", "command3(2)", "command3(3)",
-                                "Command4(0)", "Command5(0)", "Picture1(0)", "Picture7(0)"}));
+    QCOMPARE(once, (QStringList{"OperationButton(0)", "OperationButton(1)", "OperationButton(2)", "OperationButton(3)",
+                                "BackButton(0)", "FixedOperandButton(0)", "Banner(0)", "IntroStage(0)"}));
 }
 
 // Visible controls that overlap: the one above is what the pointer finds.
@@ -157,7 +157,7 @@ void WindowTest::stacking()
     ScriptedWindow w;
     w.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
-    QWidget *client = w.form().widget(Control::Picture1)->parentWidget();
+    QWidget *client = w.form().widget(Control::Banner)->parentWidget();
     // The window's own control found at `point`, not one of its inner parts.
     const auto topmostAt = [&](QPoint point) {
         QWidget *hit = client->childAt(point);
@@ -168,26 +168,26 @@ void WindowTest::stacking()
     const auto centreOf = [&](Control control, int index) {
         return w.form().widget(control, index)->geometry().center();
     };
-    QWidget *stage = w.form().widget(Control::Picture7);
-    QCOMPARE(topmostAt(centreOf(Control::command3, 0)), stage);
-    QCOMPARE(topmostAt(centreOf(Control::command3, 1)), stage);
+    QWidget *stage = w.form().widget(Control::IntroStage);
+    QCOMPARE(topmostAt(centreOf(Control::OperationButton, 0)), stage);
+    QCOMPARE(topmostAt(centreOf(Control::OperationButton, 1)), stage);
     // Only a strip of the multiplication button shows below the stage; division is uncovered.
-    QWidget *multiply = w.form().widget(Control::command3, 2);
+    QWidget *multiply = w.form().widget(Control::OperationButton, 2);
     QCOMPARE(topmostAt(multiply->geometry().bottomLeft() + QPoint(20, -2)), multiply);
     QCOMPARE(topmostAt(multiply->geometry().bottomLeft() + QPoint(20, -10)), stage);
-    QCOMPARE(topmostAt(centreOf(Control::command3, 3)), w.form().widget(Control::command3, 3));
+    QCOMPARE(topmostAt(centreOf(Control::OperationButton, 3)), w.form().widget(Control::OperationButton, 3));
 
     // The wrong mark lies above the correct mark.
-    w.form().hide(Control::Picture7);
-    w.form().show(Control::Picture2, Symbol::CorrectMark);
-    w.form().show(Control::Picture2, Symbol::WrongMark);
-    QCOMPARE(client->childAt(QPoint(600, 350)), w.form().widget(Control::Picture2, Symbol::WrongMark));
+    w.form().hide(Control::IntroStage);
+    w.form().show(Control::FirstOnesAndSigns, Symbol::CorrectMark);
+    w.form().show(Control::FirstOnesAndSigns, Symbol::WrongMark);
+    QCOMPARE(client->childAt(QPoint(600, 350)), w.form().widget(Control::FirstOnesAndSigns, Symbol::WrongMark));
     // Labels lie beneath picture boxes and buttons.
-    w.form().show(Control::Label7);
-    QCOMPARE(client->childAt(QPoint(88, 30)), w.form().widget(Control::Picture1));
-    w.form().show(Control::Label5);
-    w.form().show(Control::Command6, 1);
-    QCOMPARE(client->childAt(QPoint(230, 233)), w.form().widget(Control::Command6, 1));
+    w.form().show(Control::Countdown);
+    QCOMPARE(client->childAt(QPoint(88, 30)), w.form().widget(Control::Banner));
+    w.form().show(Control::TensHeading);
+    w.form().show(Control::TensKey, 1);
+    QCOMPARE(client->childAt(QPoint(230, 233)), w.form().widget(Control::TensKey, 1));
 }
 
 void WindowTest::tabOrder()
@@ -202,23 +202,23 @@ void WindowTest::tabOrder()
         }
     };
     Form &f = w.form();
-    expectTabCycle({f.widget(Control::command3, 0), f.widget(Control::command3, 1),
-                    f.widget(Control::command3, 2), f.widget(Control::command3, 3),
-                    f.widget(Control::Command5)});
+    expectTabCycle({f.widget(Control::OperationButton, 0), f.widget(Control::OperationButton, 1),
+                    f.widget(Control::OperationButton, 2), f.widget(Control::OperationButton, 3),
+                    f.widget(Control::FixedOperandButton)});
 
     // In a multiplication problem.
     w.willDraw(3, 10);
     w.willDraw(4, 10);
-    w.press(Control::command3, 2);
-    // Tab order is not geometry: Command2(2) (115) comes after the pads, and the back button and
+    w.press(Control::OperationButton, 2);
+    // Tab order is not geometry: NextProblemButton(2) (115) comes after the pads, and the back button and
     // selector (89, 90) before them.
-    QList<QWidget *> cycle = {f.widget(Control::Command4), f.widget(Control::Command5)};
+    QList<QWidget *> cycle = {f.widget(Control::BackButton), f.widget(Control::FixedOperandButton)};
     for (int i = 0; i <= 9; ++i)
-        cycle << f.widget(Control::Command6, i);
+        cycle << f.widget(Control::TensKey, i);
     for (int i = 0; i <= 9; ++i)
-        cycle << f.widget(Control::Command7, i);
-    cycle << f.widget(Control::Command2, 2);
-    f.widget(Control::Command4)->setFocus();
+        cycle << f.widget(Control::OnesKey, i);
+    cycle << f.widget(Control::NextProblemButton, 2);
+    f.widget(Control::BackButton)->setFocus();
     expectTabCycle(cycle);
 }
 
@@ -231,7 +231,7 @@ void WindowTest::enlargingAddsWhite()
     const QImage image = w.window->grab().toImage();
     QCOMPARE(image.pixelColor(850, 550), QColor(Qt::white));
     QCOMPARE(image.pixelColor(700, 100), QColor(Qt::white));
-    QCOMPARE(w.form().widget(Control::command3, 3)->geometry(), QRect(152, 336, 377, 57));
+    QCOMPARE(w.form().widget(Control::OperationButton, 3)->geometry(), QRect(152, 336, 377, 57));
 }
 
 QTEST_MAIN(WindowTest)

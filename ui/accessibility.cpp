@@ -4,43 +4,14 @@
 
 #include "announcer.h"
 #include "picturebox.h"
+#include "spokenwords.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
-#include <cstring>
 
 namespace {
-
-// The reading of every picture, as a child would say it; digits read as themselves.
-QString pictureReading(const char *asset)
-{
-    static constexpr struct {
-        const char *asset;
-        const char *reading;
-    } Readings[] = {
-        {"signPlus", "たす"},
-        {"signMinus", "ひく"},
-        {"signTimes", "かける"},
-        {"signDivide", "わる"},
-        {"signEquals", "は"},
-        {"markCorrect", "せいかい"},
-        {"markWrong", "まちがい"},
-        {"nextBanner", "つぎのけいさんをしましょう"},
-        {"introStage", "計算力を高めたい人のために"},
-        {"introBall", "ボール"},
-    };
-    constexpr char DigitPrefix[] = "digit";
-    if (std::strncmp(asset, DigitPrefix, sizeof DigitPrefix - 1) == 0)
-        return QString::fromLatin1(asset + sizeof DigitPrefix - 1);
-    for (const auto &entry : Readings) {
-        if (std::strcmp(asset, entry.asset) == 0)
-            return QString::fromUtf8(entry.reading);
-    }
-    Q_ASSERT_X(false, asset, "picture without a reading");
-    return {};
-}
 
 // Whether the picture box `above` hides most of `below`, as the cross hides the ring.
 bool covers(const QWidget *above, const QWidget *below)
@@ -210,14 +181,14 @@ private:
 
 // Labels whose caption is a bare number: their name says what the number counts ("せいかい 3"),
 // since a screen reader reading the whole window reads names, not descriptions.
-constexpr char CountsProperty[] = "shisokuCounts";
+constexpr char CountedRoleProperty[] = "shisokuCountedRole";
 
 class CountLabelAccessible final : public QAccessibleWidget
 {
 public:
-    CountLabelAccessible(QLabel *label, const QString &counts)
+    CountLabelAccessible(QLabel *label, Control role)
         : QAccessibleWidget(label, QAccessible::StaticText)
-        , m_counts(counts)
+        , m_role(role)
     {
     }
 
@@ -226,13 +197,11 @@ public:
         if (t != QAccessible::Name)
             return QAccessibleWidget::text(t);
         const QString caption = static_cast<QLabel *>(widget())->text();
-        bool number = false;
-        caption.toInt(&number);
-        return number ? m_counts + QLatin1Char(' ') + caption : caption;
+        return QString::fromStdString(SpokenWords::nameWithCaption(m_role, caption.toStdString()));
     }
 
 private:
-    QString m_counts;
+    Control m_role;
 };
 
 QAccessibleInterface *factory(const QString &className, QObject *object)
@@ -246,18 +215,12 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // screen reader announces its title when it opens.
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new WindowAccessible(widget);
-    if (auto *label = qobject_cast<QLabel *>(widget); label && label->property(CountsProperty).isValid())
-        return new CountLabelAccessible(label, label->property(CountsProperty).toString());
+    if (auto *label = qobject_cast<QLabel *>(widget); label && label->property(CountedRoleProperty).isValid())
+        return new CountLabelAccessible(label, Control(label->property(CountedRoleProperty).toInt()));
     // The plain widgets that hold the controls: the client area and the stage's inner area.
     if (object->metaObject() == &QWidget::staticMetaObject && !widget->isWindow())
         return new ReadingOrderContainer(widget);
     return nullptr;
-}
-
-// The caption without the ideographic spaces that only stretch it across a wide button.
-QString spokenCaption(const char *caption)
-{
-    return QString::fromUtf8(caption).remove(QChar(0x3000)).trimmed();
 }
 
 // Drops the interface of `widget`, if it has one; the next query makes a fresh one.
@@ -295,62 +258,17 @@ void Accessibility::shown(QWidget *widget)
     }
 }
 
-void Accessibility::describe(QWidget *widget, Control control, int index, const char *content)
+void Accessibility::describe(QWidget *widget, Control control, const SpokenWords::Description &words)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(factory), true);
     Q_UNUSED(factoryInstalled);
 
-    const auto counting = [widget](const char *counts, const char *description) {
-        widget->setProperty(CountsProperty, QString::fromUtf8(counts));
+    if (!words.counts.empty()) {
+        widget->setProperty(CountedRoleProperty, int(control));
         forget(widget); // Qt may have described the label while it was being built
-        widget->setAccessibleDescription(QString::fromUtf8(description));
-    };
-    const auto say = [widget](const QString &name, const char *description = nullptr) {
-        if (!name.isNull())
-            widget->setAccessibleName(name);
-        if (description)
-            widget->setAccessibleDescription(QString::fromUtf8(description));
-    };
-
-    switch (control) {
-    // Keys are named by the number they stand for, whatever width their caption's digits have.
-    case Control::Command1:
-        return say(QString::number(index), "こたえ");
-    case Control::Command6:
-        return say(QString::number(index), "10のくらい");
-    case Control::Command7:
-        return say(QString::number(index), "1のくらい");
-    case Control::Command2:
-    case Control::command3:
-        return say(spokenCaption(content));
-    case Control::Command4:
-        return say(spokenCaption(content), "メニューにもどる");
-    case Control::Command8:
-        return say(spokenCaption(content), "テストをはじめる");
-    // Controls whose caption the program changes keep that caption in their name; a fixed name
-    // would hide the count. Their description says what the number means.
-    case Control::Command5:
-        return say({}, "れんしゅうするかず");
-    case Control::Label2:
-        return counting("せいかい", "せいかいのかず");
-    case Control::Label3:
-        return counting("まちがい", "まちがいのかず");
-    case Control::Label4:
-        return counting("とくてん", "とくてん");
-    case Control::Label7:
-        return counting("のこり", "のこりびょう");
-    case Control::Label1:
-    case Control::Label5:
-    case Control::Label6:
-        return say(spokenCaption(content));
-    case Control::Picture1:
-    case Control::Picture2:
-    case Control::Picture3:
-    case Control::Picture4:
-    case Control::Picture5:
-    case Control::Picture6:
-    case Control::Picture7:
-    case Control::Picture8:
-        return say(pictureReading(content));
     }
+    if (!words.name.empty())
+        widget->setAccessibleName(QString::fromStdString(words.name));
+    if (!words.description.empty())
+        widget->setAccessibleDescription(QString::fromStdString(words.description));
 }

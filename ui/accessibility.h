@@ -3,6 +3,7 @@
 #pragma once
 
 #include "control.h"
+#include "spokenwords.h"
 
 class QWidget;
 
@@ -12,9 +13,9 @@ class QWidget;
 // caption alone would not say what they are for.
 namespace Accessibility {
 
-// Describes `widget`, the control `control`(`index`); `content` is its caption, or for a picture
-// box the asset it shows (e.g. "digit7"). Call once per control, right after creating it.
-void describe(QWidget *widget, Control control, int index, const char *content);
+// Gives `widget`, a member of `control`, the words a screen reader says for it. Call once per
+// control, right after creating it.
+void describe(QWidget *widget, Control control, const SpokenWords::Description &words);
 
 // Call before and after showing a control.
 void aboutToShow(QWidget *widget);

@@ -2,34 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcer.h"
 
-#include "form.h"
-
 #include <QAccessible>
 #include <QAccessibleObject>
-#include <QStringList>
 #include <QWidget>
 
 namespace {
-
-// The accessible name of the shown member of `control` among `members`, or an empty text.
-QString shownName(const Form &form, Control control, std::initializer_list<int> members)
-{
-    for (int i : members) {
-        if (form.isShown(control, i))
-            return form.widget(control, i)->accessibleName();
-    }
-    return {};
-}
-
-QString shownDigit(const Form &form, Control control)
-{
-    return shownName(form, control, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-}
-
-QString shownCaption(const Form &form, Control control)
-{
-    return form.isShown(control) ? form.caption(control) : QString();
-}
 
 // One message: an object whose only business is to be shown once with its text.
 class Notification final : public QObject
@@ -82,32 +59,8 @@ void send(QObject *object, QAccessible::Event type)
 
 } // namespace
 
-BoardReading::BoardReading(const Form &form)
-{
-    const QString sign = shownName(form, Control::Picture2,
-                                   {Symbol::Plus, Symbol::Minus, Symbol::Times, Symbol::Divide});
-    const QString first = shownDigit(form, Control::Picture6) + shownDigit(form, Control::Picture2);
-    const QString second = shownDigit(form, Control::Picture3);
-    if (!sign.isEmpty() && !first.isEmpty() && !second.isEmpty()) {
-        problem = QStringList{first, sign, second, shownName(form, Control::Picture2, {Symbol::Equals})}
-                      .join(QLatin1Char(' '))
-                      .trimmed();
-    }
-    mark = shownName(form, Control::Picture2, {Symbol::WrongMark, Symbol::CorrectMark});
-    rightAnswer = shownDigit(form, Control::Picture4) + shownDigit(form, Control::Picture5);
-    scoreShown = form.isShown(Control::Label4);
-    correct = shownCaption(form, Control::Label2);
-    wrong = shownCaption(form, Control::Label3);
-    score = shownCaption(form, Control::Label4);
-    countdownShown = form.isShown(Control::Label7);
-    countdown = form.caption(Control::Label7);
-    testButtonShown = form.isShown(Control::Command8);
-    selector = form.caption(Control::Command5);
-}
-
-Announcer::Announcer(const Form &form, QWidget *window)
+Announcer::Announcer(QWidget *window)
     : QObject(window)
-    , m_form(form)
     , m_window(window)
 {
 }
@@ -138,47 +91,4 @@ void Announcer::announce(const QString &text)
     QAccessibleValueChangeEvent spoken(notification, text);
     QAccessible::updateAccessibility(&spoken);
 #endif
-}
-
-QString Announcer::message(const BoardReading &before, const BoardReading &after, bool posesProblem)
-{
-    QStringList said;
-    const bool testStarts = after.countdownShown
-        && (!before.countdownShown || after.countdown.toInt() > before.countdown.toInt());
-    const bool testEnds = before.countdownShown && !after.countdownShown;
-
-    if (posesProblem && !after.problem.isEmpty())
-        said << after.problem;
-
-    // An answer: the mark it brought to sight, or the count it changed when the learner already
-    // sees that mark. A press that changes nothing on the board says nothing.
-    QString mark;
-    if (after.mark != before.mark)
-        mark = after.mark;
-    else if (!posesProblem && !testStarts && after.correct != before.correct && !after.correct.isEmpty())
-        mark = QStringLiteral("せいかい");
-    else if (!posesProblem && !testStarts && after.wrong != before.wrong && !after.wrong.isEmpty())
-        mark = QStringLiteral("まちがい");
-    if (!mark.isEmpty()) {
-        said << mark;
-        if (!after.rightAnswer.isEmpty())
-            said << QStringLiteral("こたえは ") + after.rightAnswer;
-        if (after.scoreShown) {
-            said << QStringLiteral("せいかい %1、まちがい %2、とくてん %3")
-                        .arg(after.correct, after.wrong, after.score);
-        }
-    }
-
-    if (testStarts)
-        said << QStringLiteral("テスト。%1びょう").arg(after.countdown);
-    if (testEnds) {
-        said << QStringLiteral("テスト おわり");
-        if (after.scoreShown && after.score != before.score)
-            said << after.score;
-    }
-    if (after.testButtonShown && !before.testButtonShown)
-        said << QStringLiteral("テストが できます");
-    if (after.selector != before.selector && !testStarts)
-        said << QStringLiteral("れんしゅうするかず ") + after.selector;
-    return said.join(QStringLiteral("。"));
 }

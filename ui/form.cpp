@@ -5,8 +5,9 @@
 #include "accessibility.h"
 #include "captionbutton.h"
 #include "fonts.h"
-#include "formdefinition.h"
+#include "layout.h"
 #include "picturebox.h"
+#include "spokenwords.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,12 +27,12 @@ QColor resolve(const Colour &colour, const QPalette &system)
     case Colour::Fixed:
         break;
     }
-    return QColor(colour.rgb);
+    return QColor(QRgb(colour.rgb));
 }
 
-QString memberName(Control control, int index)
+Qt::Alignment toQt(Alignment alignment)
 {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(controlName(control))).arg(index);
+    return alignment == Alignment::Centre ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignTop;
 }
 
 } // namespace
@@ -55,32 +56,16 @@ int Form::toPixels(int twips) const
 
 void Form::build()
 {
-    const auto rows = FormDefinition::rows();
+    for (int c = 0; c < ControlCount; ++c)
+        m_controls[c].resize(Layout::memberCount(Control(c)));
 
-    // Later siblings lie above earlier ones: labels go beneath everything, and otherwise the
-    // higher tab index lies above. Creating the buttons in tab order also makes Qt's focus chain
-    // follow the tab order without further work.
-    std::vector<const ControlRow *> stacking;
-    stacking.reserve(rows.size());
-    for (const ControlRow &row : rows) {
-        stacking.push_back(&row);
-        auto &members = m_controls[int(row.control)];
-        if (members.size() <= row.index)
-            members.resize(row.index + 1);
-    }
-    std::stable_sort(stacking.begin(), stacking.end(), [](const ControlRow *a, const ControlRow *b) {
-        const bool aLabel = a->style->kind == ControlKind::Label;
-        const bool bLabel = b->style->kind == ControlKind::Label;
-        if (aLabel != bLabel)
-            return aLabel;
-        return a->tabIndex < b->tabIndex;
-    });
-
+    // Later siblings lie above earlier ones, so the widgets are made in stacking order. Buttons
+    // are stacked by tab index, so Qt's focus chain follows the tab order without further work.
     const QPalette system = m_client->palette();
-    for (const ControlRow *row : stacking) {
+    for (const ControlRow *row : Layout::stackingOrder()) {
         const ControlStyle &style = *row->style;
-        QWidget *parent = FormDefinition::isInsideStage(row->control)
-            ? static_cast<PictureBox *>(widget(Control::Picture7))->innerArea()
+        QWidget *parent = Layout::isInsideStage(row->control)
+            ? static_cast<PictureBox *>(widget(Control::IntroStage))->innerArea()
             : m_client;
         const QString content = QString::fromUtf8(row->content);
         QWidget *w = nullptr;
@@ -113,7 +98,7 @@ void Form::build()
         case ControlKind::Label: {
             auto *label = new QLabel(content, parent);
             label->setTextFormat(Qt::PlainText);
-            label->setAlignment(style.alignment);
+            label->setAlignment(toQt(style.alignment));
             label->setAutoFillBackground(true);
             QPalette palette = label->palette();
             palette.setColor(QPalette::Window, resolve(style.background, system));
@@ -134,8 +119,8 @@ void Form::build()
 
         if (style.pointSize > 0)
             w->setFont(captionFont(style.pointSize, style.bold));
-        Accessibility::describe(w, row->control, row->index, row->content);
-        w->setObjectName(memberName(row->control, row->index));
+        Accessibility::describe(w, row->control, SpokenWords::of(row->control, row->index));
+        w->setObjectName(QString::fromStdString(memberName(row->control, row->index)));
         w->setGeometry(toPixels(row->left), toPixels(row->top), toPixels(row->width),
                        toPixels(row->height));
         w->setVisible(true); // every control starts shown; the load handler hides what it must
@@ -145,14 +130,14 @@ void Form::build()
     for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
         QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
 
-    m_client->setFixedSize(toPixels(FormDefinition::ClientWidth),
-                           toPixels(FormDefinition::ClientHeight));
+    m_client->setFixedSize(toPixels(Layout::ClientWidth),
+                           toPixels(Layout::ClientHeight));
 }
 
 QWidget *Form::widget(Control control, int index) const
 {
     const auto &members = m_controls[int(control)];
-    Q_ASSERT_X(index >= 0 && index < members.size(), controlName(control), "no such member");
+    Q_ASSERT_X(index >= 0 && index < members.size(), roleName(control), "no such member");
     return members.value(index);
 }
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "japanesefont.h"
 
-#include "formdefinition.h"
+#include "layout.h"
 
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -16,8 +16,8 @@ bool hasJapaneseFont()
 bool hasRequestedFace()
 {
     // Windows names the face in Japanese only where the system locale is Japanese.
-    return QFontDatabase::hasFamily(QString::fromUtf8(FormDefinition::FaceName))
-        || QFontDatabase::hasFamily(QString::fromUtf8(FormDefinition::FaceEnglishName));
+    return QFontDatabase::hasFamily(QString::fromUtf8(Layout::FaceName))
+        || QFontDatabase::hasFamily(QString::fromUtf8(Layout::FaceEnglishName));
 }
 
 QStringList useFontIfFaceMissing(const QString &path)

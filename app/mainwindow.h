@@ -24,6 +24,7 @@ public:
     ~MainWindow() override;
 
     Form &form() { return *m_form; }
+    const Board &board() const { return m_board; }
     Session &session() { return m_session; }
     const DrillState &state() const { return m_session.state(); }
     DrillState &state() { return m_session.state(); }

@@ -4,7 +4,7 @@
 #
 # Plays the Windows program running under Wine as a learner would, with the pointer, and reads
 # every result from screenshots: which digit, sign and mark pictures are on the board, compared
-# pixel for pixel with the program's own pictures at the places its window definition gives.
+# pixel for pixel with the program's own pictures at the places its layout table gives.
 #   drive-window.py SCALE PROBE [menu.png]
 # SCALE is the display's device pixels per window pixel (1 at 96 dpi, 2 at 192 dpi); PROBE is
 # the command that runs windowprobe.exe. Checks the client size, then for each operation: a
@@ -13,8 +13,8 @@
 # that of the first addition answered right to menu-answered.png.
 # Exits with status 1 at the first thing that is not as it should be.
 
+import json
 import os
-import re
 import shlex
 import subprocess
 import sys
@@ -26,7 +26,6 @@ SCALE = int(sys.argv[1])
 PROBE = shlex.split(sys.argv[2])
 MENU_SHOT = sys.argv[3] if len(sys.argv) > 3 else None
 TWIPS = 15  # per pixel at 96 dpi
-CLIENT = (679, 446)
 
 
 LAST_SHOT = []
@@ -65,11 +64,13 @@ def screenshot():
                                 check=True).stdout)
 
 
-# The window definition: (control, index) -> (left, top, width, height, content), in twips.
-ROW = re.compile(r'\{C::(\w+),\s*(\d+),\s*&\w+,\s*(-?\d+),\s*(-?\d+),\s*(\d+),\s*(\d+),\s*\d+,\s*("[^"]*"|\w+)\}')
-with open(os.path.join(ROOT, 'ui', 'formdefinition.cpp'), encoding='utf-8') as f:
-    ROWS = {(m[1], int(m[2])): (int(m[3]), int(m[4]), int(m[5]), int(m[6]), m[7].strip('"'))
-            for m in ROW.finditer(f.read())}
+# The layout table as the program itself holds it: (role, index) -> (left, top, width, height,
+# content), in twips.
+LAYOUT = json.loads(subprocess.run([os.path.join(ROOT, 'tools', 'layout', 'layout-json')],
+                                   capture_output=True, check=True).stdout)
+ROWS = {(r['role'], r['index']): (r['left'], r['top'], r['width'], r['height'], r['content'])
+        for r in LAYOUT['rows']}
+CLIENT = tuple(round(LAYOUT['client'][side] / TWIPS) for side in ('width', 'height'))
 
 PICTURES = {}
 
@@ -171,11 +172,11 @@ OPERATIONS = [('たし算', 10, lambda a, b: a + b), ('ひき算', 16, lambda a,
 
 def read_problem(w, op):
     name, sign, _ = OPERATIONS[op]
-    posed = lambda: (w.shows('Picture2', sign) and w.shows('Picture2', 11)
-                     and not w.shows('Picture2', 12) and not w.shows('Picture2', 13))
+    posed = lambda: (w.shows('FirstOnesAndSigns', sign) and w.shows('FirstOnesAndSigns', 11)
+                     and not w.shows('FirstOnesAndSigns', 12) and not w.shows('FirstOnesAndSigns', 13))
     if not w.until(posed):
         fail(f'{name}: no problem posed: the sign and the equals sign are not shown, or a mark is')
-    ones, tens, second = w.digit('Picture2'), w.digit('Picture6'), w.digit('Picture3')
+    ones, tens, second = w.digit('FirstOnesAndSigns'), w.digit('FirstTens'), w.digit('SecondOperand')
     if ones is None or second is None or tens == 0:
         fail(f'{name}: no whole problem on the board ({tens}, {ones}, {second})')
     return (tens or 0) * 10 + ones, second
@@ -183,23 +184,23 @@ def read_problem(w, op):
 
 def answer(w, op, value):
     if op == 2:  # the two pads: tens, then ones
-        w.click('Command6', value // 10)
-        w.click('Command7', value % 10)
+        w.click('TensKey', value // 10)
+        w.click('OnesKey', value % 10)
     else:
-        w.click('Command1', value)
+        w.click('AnswerKey', value)
 
 
 def revealed(w):
-    tens, ones = w.digit('Picture4'), w.digit('Picture5')
+    tens, ones = w.digit('RevealedTens'), w.digit('RevealedOnes')
     return None if ones is None else (tens or 0) * 10 + ones
 
 
 def play(w, op, menu):
     name, _, result = OPERATIONS[op]
-    w.click('command3', op)
+    w.click('OperationButton', op)
     for attempt, right in enumerate((True, False)):
         if attempt:
-            w.click('Command2', op)
+            w.click('NextProblemButton', op)
         a, b = read_problem(w, op)
         if op == 3 and (b == 0 or a % b):
             fail(f'{name}: {a} ÷ {b} has no whole answer')
@@ -210,7 +211,7 @@ def play(w, op, menu):
         given = value if right else (value + 1) % (limit + 1)
         answer(w, op, given)
         mark = 12 if right else 13
-        if not w.until(lambda: w.shows('Picture2', mark) and revealed(w) is not None):
+        if not w.until(lambda: w.shows('FirstOnesAndSigns', mark) and revealed(w) is not None):
             fail(f'{name}: answered {given} for {a}, {b}: no {"ring" if right else "cross"}')
         if revealed(w) != value:
             fail(f'{name}: the right answer {value} is not revealed (shown: {revealed(w)})')
@@ -218,8 +219,8 @@ def play(w, op, menu):
               f'{"ring" if right else "cross"} shown, answer {value} revealed')
         if MENU_SHOT and op == 0 and right:
             client_shot(w.origin, os.path.splitext(MENU_SHOT)[0] + '-answered.png')
-    w.click('Command4')
-    if not w.until(lambda: all(same_box(w.shot, menu, w.origin, 'command3', i) for i in range(4))):
+    w.click('BackButton')
+    if not w.until(lambda: all(same_box(w.shot, menu, w.origin, 'OperationButton', i) for i in range(4))):
         fail(f'{name}: the menu is not back')
     print(f'  {name}: back to the menu')
 

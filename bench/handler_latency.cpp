@@ -98,7 +98,7 @@ int main(int argc, char *argv[])
     const Operation oneKey[] = {Operation::Addition, Operation::Subtraction, Operation::Division};
     Operation current = Operation::Addition;
     b.problemOf(current);
-    b.measure("AnswerKey answer key", samples,
+    b.measure("answer key", samples,
               [&] {
                   current = oneKey[b.pick.draw(3)];
                   b.problemOf(current);
@@ -106,19 +106,19 @@ int main(int argc, char *argv[])
               [&] { b.press(Control::AnswerKey, b.pick.draw(21)); });
 
     b.problemOf(Operation::Multiplication);
-    b.measure("TensKey tens pad", samples, [] {}, [&] { b.press(Control::TensKey, b.pick.draw(10)); });
-    b.measure("OnesKey ones pad", samples,
+    b.measure("tens pad", samples, [] {}, [&] { b.press(Control::TensKey, b.pick.draw(10)); });
+    b.measure("ones pad", samples,
               [&] { b.press(Control::NextProblemButton, int(Operation::Multiplication)); },
               [&] { b.press(Control::OnesKey, b.pick.draw(10)); });
 
     int op = 0;
-    b.measure("OperationButton operation menu", samples,
+    b.measure("operation menu", samples,
               [&] {
                   b.toMenu();
                   op = b.pick.draw(4);
               },
               [&] { b.press(Control::OperationButton, op); });
-    b.measure("NextProblemButton next problem", samples,
+    b.measure("next problem", samples,
               [&] {
                   op = b.pick.draw(4);
                   b.problemOf(Operation(op));
@@ -126,14 +126,14 @@ int main(int argc, char *argv[])
                   b.press(op == int(Operation::Multiplication) ? Control::OnesKey : Control::AnswerKey);
               },
               [&] { b.press(Control::NextProblemButton, op); });
-    b.measure("BackButton back to menu", samples, [&] { b.problemOf(Operation(b.pick.draw(4))); },
+    b.measure("back to menu", samples, [&] { b.problemOf(Operation(b.pick.draw(4))); },
               [&] { b.press(Control::BackButton); });
-    b.measure("FixedOperandButton operand selector", samples, [] {}, [&] { b.press(Control::FixedOperandButton); });
+    b.measure("operand selector", samples, [] {}, [&] { b.press(Control::FixedOperandButton); });
 
     // The test button appears through the unlock rule: 21 counted right answers, then a press of
     // the next-problem button. The counts are set directly to keep the preparation short.
     b.problemOf(Operation::Addition);
-    b.measure("TestButton test start", samples,
+    b.measure("test start", samples,
               [&] {
                   DrillState &s = window.state();
                   s.problemCount = std::max<std::int16_t>(s.problemCount, 100);

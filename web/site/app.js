@@ -430,6 +430,7 @@
       const words = text(core._shisoku_countdown_tick());
       settle();
       say(words);
+      return words;
     });
     // HTML would fold the title's two spaces into one; a no-break space keeps the gap.
     document.title = layout.title.replace(/ {2}/g, '\u00a0 ');
@@ -471,8 +472,13 @@
     queuedDraws() {
       return core._shisoku_queued_draws();
     },
+    // Whether each timer (the opening's, the countdown's) is running.
     tickers() {
       return tickers.map((t) => t.active);
+    },
+    // One tick of a timer now, without waiting for it; what it said.
+    tickNow(which) {
+      return tickers[which].onTick() || '';
     },
   };
 

@@ -132,7 +132,11 @@ export async function heard(page) {
 
 // The problem as the pictures show it: "7 + 5 =", read from the shown digit and sign members.
 export async function problemShown(page) {
-  return page.evaluate(() => {
+  return page.evaluate(problemText);
+}
+// The same, run inside the page (also through WebDriver).
+export function problemText() {
+  {
     const shown = (role) => [...document.querySelectorAll(`[data-member^="${role}("]`)]
       .filter((e) => !e.classList.contains('hidden'))
       .map((e) => Number(e.dataset.member.match(/\((\d+)\)/)[1]));
@@ -144,7 +148,7 @@ export async function problemShown(page) {
     const answer = shown('RevealedTens').join('') + shown('RevealedOnes').join('');
     const mark = ones.includes(13) ? ' ✗' : ones.includes(12) ? ' ○' : '';
     return `${first} ${sign} ${shown('SecondOperand').join('')}${equals}${answer ? ' ' + answer : ''}${mark}`;
-  });
+  }
 }
 
 // Waits until the opening has played and its stage is gone.

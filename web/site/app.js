@@ -447,6 +447,7 @@
     // The focus starts on the first shown button in tab order, as in the desktop window.
     focusNext(buttonsInTabOrder[buttonsInTabOrder.length - 1], 1);
     document.documentElement.dataset.ready = 'true';
+    performance.mark('shisoku-ready'); // the menu takes presses from here on
     offerOffline();
   }
 

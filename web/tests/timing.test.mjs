@@ -79,7 +79,9 @@ describe('the opening', () => {
     assert.deepEqual(shownFrames, [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
     const stageGone = log.find(([m, shown]) => m === 'IntroStage(0)' && !shown);
     const elapsed = stageGone[2] - start[2];
-    assert.ok(elapsed >= 1100 - 2 && elapsed < 1100 + 60, `frame 0 to the stage's end took ${elapsed} ms`);
+    // Eleven intervals; frame 0's tick may itself come a little late, the later ones are due
+    // counted from the timer's start.
+    assert.ok(elapsed >= 1100 - 20 && elapsed < 1100 + 60, `frame 0 to the stage's end took ${elapsed} ms`);
     assert.deepEqual(await page.evaluate(() => window.shisoku.tickers()), [false, false]);
     await page.context().close();
   });

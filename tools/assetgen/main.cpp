@@ -194,8 +194,18 @@ int main(int argc, char **argv)
         }
         sheet.push_back({file, big});
     }
+    // The web page's icons, the two sizes its manifest names for home screens and app lists.
+    // Larger versions of the drawing above, so the contact sheet leaves them out.
+    constexpr int kWebIconSizes[] = {192, 512};
+    for (int size : kWebIconSizes) {
+        const QString file = QStringLiteral("appIcon-%1.png").arg(size);
+        if (!savePng(drawAppIcon(size), assets.filePath(file), &error)) {
+            std::fprintf(stderr, "shisoku-assetgen: %s\n", qPrintable(error));
+            return 1;
+        }
+    }
 
-    const std::size_t files = sheet.size() + 1 + denseSheet.size();  // the icon is two files
+    const std::size_t files = sheet.size() + 1 + std::size(kWebIconSizes) + denseSheet.size();  // the icon is two files
     sheet.insert(sheet.end(), denseSheet.begin(), denseSheet.end());
     if (!savePng(contactSheet(sheet), sheetFile, &error)) {
         std::fprintf(stderr, "shisoku-assetgen: %s\n", qPrintable(error));

@@ -270,6 +270,11 @@ void StartupTest::cannotStart_data()
                                                     << QStringList{QStringLiteral("-platform"), QStringLiteral("nowhere")}
                                                     << QStringLiteral("the Qt platform plugin \"nowhere\" could not be started")
                                                     << QStringLiteral("Could not find the Qt platform plugin \"nowhere\"");
+    // Qt starts the plugin that -platform names, whatever QT_QPA_PLATFORM says; so does the sentence.
+    QTest::newRow("-platform and QT_QPA_PLATFORM both name one") << QStringLiteral(":987") << QStringLiteral("nonsense")
+                                                                 << QStringList{QStringLiteral("-platform"), QStringLiteral("nowhere")}
+                                                                 << QStringLiteral("the Qt platform plugin \"nowhere\" could not be started")
+                                                                 << QStringLiteral("Could not find the Qt platform plugin \"nowhere\"");
 }
 
 // One sentence with the real cause, then Qt's own explanation, then a plain failure (no abort).
@@ -321,6 +326,7 @@ void StartupTest::unusableScaleFactor_data()
         QTest::newRow(bad) << QString::fromLatin1(bad) << true;
     QTest::newRow("1.5 is kept") << QStringLiteral("1.5") << false;
     QTest::newRow("0.25 is kept") << QStringLiteral("0.25") << false;
+    QTest::newRow("8 is kept") << QStringLiteral("8") << false;
 }
 
 // The program runs on either way; only an unusable factor is named, in one line.

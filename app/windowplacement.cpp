@@ -64,22 +64,27 @@ void WindowPlacement::keepOnScreen(QWidget *window)
     const QPoint topLeft = fitted(nativeFrame, area);
     if (topLeft == nativeFrame.topLeft())
         return;
-    // Back to units: the nearest place that Qt, rounding to pixels as it maps units to the
-    // screen, puts no further than the edge the window was moved to.
+    // Back to units, in each direction where the window moves: the nearest place that Qt,
+    // rounding to pixels as it maps units to the screen, puts no further than the edge the
+    // window was moved to.
     const qreal factor = QHighDpiScaling::factor(handle);
     const QPoint origin = screen->handle()->geometry().topLeft();
-    const QPoint clientTopLeft = topLeft + (nativeClient.topLeft() - nativeFrame.topLeft());
-    const auto toUnits = [factor](int pixels, int origin, bool atNearEdge) {
+    const auto toUnits = [factor](int frameStart, int nativeStart, int unitsStart, int first, int origin, int margin) {
+        if (frameStart == nativeStart)
+            return unitsStart;
+        const int pixels = frameStart + margin;
         const auto toPixels = [factor, origin](int units) { return qRound((units - origin) * factor) + origin; };
         int units = qRound((pixels - origin) / factor) + origin;
-        while (atNearEdge && toPixels(units) < pixels)
+        while (frameStart == first && toPixels(units) < pixels)
             ++units;
-        while (!atNearEdge && toPixels(units) > pixels)
+        while (frameStart != first && toPixels(units) > pixels)
             --units;
         return units;
     };
-    const QPoint place(toUnits(clientTopLeft.x(), origin.x(), topLeft.x() == area.left()),
-                       toUnits(clientTopLeft.y(), origin.y(), topLeft.y() == area.top()));
+    const QPoint place(toUnits(topLeft.x(), nativeFrame.x(), client.x(), area.left(), origin.x(),
+                               nativeClient.x() - nativeFrame.x()),
+                       toUnits(topLeft.y(), nativeFrame.y(), client.y(), area.top(), origin.y(),
+                               nativeClient.y() - nativeFrame.y()));
     window->setGeometry(QRect(place, client.size()));
 }
 

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window opens: at its fixed place where it fits on the screen, and otherwise moved
-// just enough to lie on the screen's available area, its frame included. The real program on
-// an X server at several scales is started in tst_startup.
+// just enough to lie on the screen's available area, its frame included; where it is larger
+// than that area at the screen's scale, at the largest scale that fits. The real program on an X
+// server at several scales is started in tst_startup.
 
 #include "testsupport.h"
 

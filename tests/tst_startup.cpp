@@ -3,8 +3,9 @@
 // Starting and ending the real program as a user would, at the edges: a display or platform that
 // cannot be reached, an unusable scale factor, no Japanese font, the window destroyed by another
 // X client. Each case names its cause in plain words on standard error, and on Windows, where a
-// program started from Explorer has no console, also in a message box. And where the window
-// opens on a real X server at several scales.
+// program started from Explorer has no console, also in a message box. Qt's own lines from
+// the platform's start keep their category. And where the window opens on a real X server with
+// and without panels at several scales, and a drill played on a small screen at 200 %.
 
 #include "formdefinition.h"
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "windowplacement.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -109,10 +110,11 @@ void WindowPlacement::fitScaleToScreen(QWidget *window)
     if (scale <= 1)
         return;
     // The frame the platform puts around a window of this kind, in device pixels, as far as it is
-    // known before the window is shown (Windows knows it; on X11 the window manager adds it only
-    // once the window is mapped). The desktop draws it at its own scale, whatever ours.
+    // known before the window is shown: Windows knows it, while on X11 the window manager adds
+    // it only once the window is mapped, so there a window made to ask (half a millisecond)
+    // would learn nothing. The desktop draws the frame at its own scale, whatever ours.
     QMargins frame;
-    {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
         QWindow probe(screen);
         probe.setFlags(window->windowFlags());
         probe.create();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainwindow.h"
 #include "startup.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     MainWindow::describeApplication();
     Startup::provideJapaneseFont();
     MainWindow window;
+    WindowPlacement::fitScaleToScreen(&window); // on a screen too small for it, a smaller scale
     window.show();
 #ifndef Q_OS_WIN
     Startup::quitWhenDestroyedFromOutside(&window);

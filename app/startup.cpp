@@ -22,8 +22,14 @@ constexpr char Program[] = "shisoku-keisan";
 constexpr double SmallestScale = 0.25;
 constexpr double LargestScale = 8;
 
+// A message as Qt gave it, its context copied: Qt's message pattern prints the category (and
+// whatever else the user asks for) when it finally comes out.
 struct HeldMessage {
     QtMsgType type;
+    QByteArray file;
+    int line;
+    QByteArray function;
+    QByteArray category;
     QString text;
 };
 QList<HeldMessage> heldMessages;
@@ -45,10 +51,10 @@ QString describeCause(const QStringList &qtMessages)
 
 // Without a usable platform Qt would print its plugin messages and abort; name the cause first,
 // keep Qt's own lines beneath it, and exit with a failure status.
-void whileConnecting(QtMsgType type, const QMessageLogContext &, const QString &message)
+void whileConnecting(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
-        heldMessages.append({type, message});
+        heldMessages.append({type, context.file, context.line, context.function, context.category, message});
         return;
     }
     QStringList qtLines;
@@ -109,8 +115,11 @@ void Startup::endConnecting()
 {
     Platform::endConnecting();
     qInstallMessageHandler(nullptr);
-    for (const HeldMessage &held : std::as_const(heldMessages))
-        qt_message_output(held.type, QMessageLogContext(), held.text);
+    const auto orNull = [](const QByteArray &text) { return text.isNull() ? nullptr : text.constData(); };
+    for (const HeldMessage &held : std::as_const(heldMessages)) {
+        const QMessageLogContext context(orNull(held.file), held.line, orNull(held.function), orNull(held.category));
+        qt_message_output(held.type, context, held.text);
+    }
     heldMessages.clear();
 }
 

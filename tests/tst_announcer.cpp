@@ -118,6 +118,7 @@ private slots:
     void wholeWindowReadsTheBoardAfterFiveProblems();
     void ringUnderTheCrossIsNotRead();
     void controlComesBackAsAFreshObject();
+    void shownControlKeepsItsObject();
     void keyboardAloneDrillsAndHearsTheFocus();
 };
 
@@ -376,6 +377,41 @@ void AnnouncerTest::controlComesBackAsAFreshObject()
     QCOMPARE(accessibleOf(w.form().widget(Control::CorrectCount))->text(QAccessible::Name), QStringLiteral("せいかい 1"));
     QCOMPARE(accessibleOf(w.form().widget(Control::CorrectCount))->text(QAccessible::Description),
              QStringLiteral("せいかいのかず"));
+}
+
+// A control that is already on the screen when a press shows it again stays the object the screen
+// reader holds: the focused つぎのもんだい and the score labels would otherwise be new objects at
+// every press, and the screen reader could lose its place.
+void AnnouncerTest::shownControlKeepsItsObject()
+{
+    ScriptedWindow w;
+    willAdd(w, 7, 5);
+    willAdd(w, 2, 2);
+    willAdd(w, 3, 3);
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    Listener listener;
+    w.press(Control::OperationButton, 0);
+    w.press(Control::AnswerKey, 12);
+    QWidget *next = w.form().widget(Control::NextProblemButton, 0);
+    next->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), next);
+
+    const QList<QWidget *> kept = {next, w.form().widget(Control::CorrectCount), w.form().widget(Control::WrongCount),
+                                   w.form().widget(Control::Score)};
+    QList<QAccessible::Id> ids;
+    for (QWidget *control : kept)
+        ids << QAccessible::uniqueId(accessibleOf(control));
+    for (const char *problem : {"2 たす 2 は", "3 たす 3 は"}) {
+        QTest::keyClick(next, Qt::Key_Space); // the focused つぎのもんだい, as the keyboard presses it
+        QCOMPARE(listener.heard.last(), QString::fromUtf8(problem));
+        QCOMPARE(QApplication::focusWidget(), next);
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            QVERIFY2(QAccessible::uniqueId(accessibleOf(kept[i])) == ids[i], qPrintable(kept[i]->objectName()));
+            QVERIFY(QAccessible::accessibleInterface(ids[i]));
+        }
+    }
+    QCOMPARE(accessibleOf(w.form().widget(Control::CorrectCount))->text(QAccessible::Name), QStringLiteral("せいかい 1"));
 }
 
 // Tab and Space alone: choose addition, reach the answer keys, answer, pose the next problem and

@@ -3,7 +3,8 @@
 // Prints the layout table as JSON, for the scripts that drive the window from outside (they find
 // each control where the program itself puts it):
 //   {"client": {...}, "rows": [{"role": "AnswerKey", "historical": "...", "index": 0,
-//                               "kind": "button", "left": 3120, ..., "content": "0"}, ...]}
+//                               "kind": "button", "left": 3120, ..., "background": "#FFFFC0",
+//                               "content": "0"}, ...]}
 // Positions and sizes are in twips (15 to a pixel at 96 dpi).
 
 #include "layout.h"
@@ -22,6 +23,22 @@ std::string quoted(const std::string &text)
         out += c;
     }
     return out + '"';
+}
+
+// "#RRGGBB" for a fixed colour, or the name of the platform's colour it takes.
+std::string colourName(const Colour &colour)
+{
+    switch (colour.source) {
+    case Colour::SystemButtonText:
+        return "buttonText";
+    case Colour::SystemWindowBackground:
+        return "windowBackground";
+    case Colour::Fixed:
+        break;
+    }
+    char rgb[8];
+    std::snprintf(rgb, sizeof rgb, "#%06X", unsigned(colour.rgb));
+    return rgb;
 }
 
 const char *kindName(ControlKind kind)
@@ -50,11 +67,11 @@ int main()
         const ControlRow &row = rows[i];
         std::printf("  {\"role\": %s, \"historical\": %s, \"index\": %d, \"kind\": \"%s\", \"left\": %d, "
                     "\"top\": %d, \"width\": %d, \"height\": %d, \"tabIndex\": %d, \"insideStage\": %s, "
-                    "\"content\": %s}%s\n",
+                    "\"background\": \"%s\", \"content\": %s}%s\n",
                     quoted(roleName(row.control)).c_str(), quoted(historicalName(row.control)).c_str(),
                     row.index, kindName(row.style->kind), row.left, row.top, row.width, row.height,
                     row.tabIndex, Layout::isInsideStage(row.control) ? "true" : "false",
-                    quoted(row.content).c_str(), i + 1 < rows.size() ? "," : "");
+                    colourName(row.style->background).c_str(), quoted(row.content).c_str(), i + 1 < rows.size() ? "," : "");
     }
     std::printf(" ]}\n");
     return 0;

@@ -4,6 +4,8 @@
 // Asks Windows (here: Wine) about the program's window, as a tool beside it would.
 //   windowprobe client   prints the client area's screen position and size in device pixels,
 //                        and the window's dpi: "x y width height dpi"; status 1 without a window
+//   windowprobe frame    prints the whole window's place and size, frame included: "x y width height"
+//   windowprobe workarea prints the area of the screen that the taskbar leaves: "x y width height"
 //   windowprobe close    closes the window as its close box does
 #include <stdio.h>
 #include <wchar.h>
@@ -12,11 +14,25 @@
 int wmain(int argc, wchar_t **argv)
 {
     SetProcessDPIAware(); // device pixels, whatever the display's dpi
+    if (argc >= 2 && wcscmp(argv[1], L"workarea") == 0) {
+        RECT area;
+        if (!SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0))
+            return 1;
+        printf("%ld %ld %ld %ld\n", area.left, area.top, area.right - area.left, area.bottom - area.top);
+        return 0;
+    }
     HWND window = FindWindowW(NULL, L"ヌビラポンタ  Ver.4");
     if (!window || !IsWindowVisible(window) || argc < 2)
         return 1;
     if (wcscmp(argv[1], L"close") == 0)
         return PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0) ? 0 : 1;
+    if (wcscmp(argv[1], L"frame") == 0) {
+        RECT frame;
+        if (!GetWindowRect(window, &frame))
+            return 1;
+        printf("%ld %ld %ld %ld\n", frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top);
+        return 0;
+    }
     RECT client;
     POINT origin = {0, 0};
     if (!GetClientRect(window, &client) || !ClientToScreen(window, &origin))

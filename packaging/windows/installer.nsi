@@ -7,6 +7,8 @@
 ; Japanese on a Japanese Windows and in English elsewhere; /S installs with the defaults.
 ; packaging/windows/make-setup defines:
 ;   VERSION, VERSION_QUAD   4.0 and 4.0.0.0
+;   TITLE_FILE              defines WINDOW_TITLE, the title of the program's window, by which
+;                           a running copy is found
 ;   OUTFILE                 the setup to write
 ;   ICON, LICENSE_FILE      the program's icon; the GPL text for the licence page
 ;   INSTALL_FILES           File commands for every file of the staged folder
@@ -26,8 +28,7 @@ ManifestSupportedOS all
 !define PUBLISHER "shisoku-keisan developers"
 !define HOMEPAGE "https://github.com/shisoku-keisan/shisoku-keisan"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${ID}"
-; The title of the program's window, by which a running copy is found.
-!define WINDOW_TITLE "ヌビラポンタ  Ver.4"
+!include "${TITLE_FILE}"
 
 Name "${NAME}"
 OutFile "${OUTFILE}"

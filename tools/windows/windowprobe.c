@@ -5,6 +5,11 @@
 //   windowprobe client   prints the client area's screen position and size in device pixels,
 //                        and the window's dpi: "x y width height dpi"; status 1 without a window
 //   windowprobe close    closes the window as its close box does
+// WINDOW_TITLE, the window's title as a wide string literal, comes from tools/windows/common.sh.
+#ifndef WINDOW_TITLE
+#error "compile with -DWINDOW_TITLE=L\"<the window's title>\""
+#endif
+
 #include <stdio.h>
 #include <wchar.h>
 #include <windows.h>
@@ -12,7 +17,7 @@
 int wmain(int argc, wchar_t **argv)
 {
     SetProcessDPIAware(); // device pixels, whatever the display's dpi
-    HWND window = FindWindowW(NULL, L"ヌビラポンタ  Ver.4");
+    HWND window = FindWindowW(NULL, WINDOW_TITLE);
     if (!window || !IsWindowVisible(window) || argc < 2)
         return 1;
     if (wcscmp(argv[1], L"close") == 0)

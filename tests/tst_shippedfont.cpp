@@ -18,16 +18,19 @@
 
 namespace {
 
-// The characters of `text` that the font has no glyph for, each once.
+// The characters of `text` that the font has no glyph for, each once, with its code point (a
+// console under Wine may not show the character itself).
 QString missingFrom(const QRawFont &font, const QString &text)
 {
     QString missing;
     for (const uint c : text.toUcs4()) {
-        const QString character = QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1);
+        const QString character = QStringLiteral("%1 (U+%2) ")
+                                      .arg(QString::fromUcs4(reinterpret_cast<const char32_t *>(&c), 1))
+                                      .arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
         if (!font.supportsCharacter(c) && !missing.contains(character))
             missing += character;
     }
-    return missing;
+    return missing.trimmed();
 }
 
 // Every caption the window holds at this moment, shown or not.

@@ -21,9 +21,9 @@ void beginConnecting(int argc, char *argv[]);
 void endConnecting();
 
 // After the application object, before the window: on Windows, where the face the captions ask
-// for is missing, the IPAPGothic shipped in the program's folder stands in for it. Where no font
-// at all can show Japanese, the user is told what to install (or, on Windows, to keep the
-// program's fonts folder), and the program runs on.
+// for is missing, the font shipped in the program's folder (IPAPGothic's glyphs) stands in for
+// it. Where no font at all can show Japanese, the user is told what to install (or, on Windows,
+// to keep the program's fonts folder), and the program runs on.
 void provideJapaneseFont();
 
 #ifndef Q_OS_WIN

@@ -22,8 +22,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcFonts, "shisoku.fonts", QtWarningMsg)
 
-// The IPAPGothic file from Debian's fonts-ipafont-gothic, beside the program.
-constexpr char ShippedFont[] = "fonts/ipagp.ttf";
+// IPAPGothic cut down to the program's characters, under a name of its own (SHISOKU_SHIPPED_FONT_NAME,
+// given by packaging/windows/CMakeLists.txt), beside the program.
+constexpr char ShippedFont[] = "fonts/" SHISOKU_SHIPPED_FONT_NAME;
 
 // Qt shows a box of its own when no platform plugin starts, before it ends the program through
 // the message handler; while Qt starts its platform no dialog may open on this thread.
@@ -99,14 +100,14 @@ void Startup::Platform::addShippedFont()
 void Startup::Platform::tellNoJapaneseFont()
 {
     std::fputs("shisoku-keisan: no installed font can show Japanese, so the captions show as boxes; "
-               "keep the fonts folder (ipagp.ttf) beside shisoku-keisan.exe.\n",
+               "keep the fonts folder (" SHISOKU_SHIPPED_FONT_NAME ") beside shisoku-keisan.exe.\n",
                stderr);
     std::fflush(stderr);
     messageBox(QString::fromUtf8("日本語を表示できるフォントがないため、文字が四角で表示されます。"
-                                 "shisoku-keisan フォルダーの中の fonts フォルダー（ipagp.ttf）を、"
+                                 "shisoku-keisan フォルダーの中の fonts フォルダー（" SHISOKU_SHIPPED_FONT_NAME "）を、"
                                  "shisoku-keisan.exe と同じ場所に置いてください。\n\n"
                                  "No installed font can show Japanese, so the captions show as boxes. "
-                                 "Keep the fonts folder (ipagp.ttf) of the shisoku-keisan folder next to "
+                                 "Keep the fonts folder (" SHISOKU_SHIPPED_FONT_NAME ") of the shisoku-keisan folder next to "
                                  "shisoku-keisan.exe."),
                MB_ICONWARNING);
 }

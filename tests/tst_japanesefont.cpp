@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The stand-in for the face every caption asks for: the shipped IPAPGothic is registered only
-// where that face is missing, and then draws every caption; where the face is installed it is
-// used as requested. Runs where the only installed fonts are Latin ones (DejaVu), which the test
+// The stand-in for the face every caption asks for: the shipped font (on Windows the program's cut
+// of IPAPGothic, on Linux IPAPGothic itself) is registered only where that face is missing, and
+// then draws every caption; where the face is installed it is used as requested. Runs where the only installed fonts are Latin ones (DejaVu), which the test
 // set-up arranges: fontconfig on Linux, Qt's font folder for the offscreen platform on Windows.
 // The functions run in the order declared: the first finds neither the face nor Japanese.
 
@@ -99,12 +99,12 @@ void JapaneseFontTest::faceMissing()
     QVERIFY(!showsCaptions(font));
 
     const QStringList added = useFontIfFaceMissing(QStringLiteral(SHISOKU_FONT_FILE));
-    QCOMPARE(added, QStringList{QStringLiteral("IPAPGothic")});
+    QCOMPARE(added, QStringList{QStringLiteral(SHISOKU_FONT_FAMILY)});
     QVERIFY(hasJapaneseFont());
     QVERIFY(!hasRequestedFace());
-    QCOMPARE(QFontInfo(font).family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(QFontInfo(font).family(), QStringLiteral(SHISOKU_FONT_FAMILY));
     QVERIFY(showsCaptions(font));
-    QCOMPARE(QFontInfo(captionFont(18, true)).family(), QStringLiteral("IPAPGothic"));
+    QCOMPARE(QFontInfo(captionFont(18, true)).family(), QStringLiteral(SHISOKU_FONT_FAMILY));
 }
 
 // Where the face is installed (here under the English name Windows gives it outside a Japanese

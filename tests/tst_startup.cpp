@@ -557,7 +557,7 @@ void StartupTest::noJapaneseFont()
 }
 #else
 // On a Windows without the requested face and without any Japanese font (here: only Latin fonts
-// offered), the IPAPGothic in the program's fonts folder stands in. A program file copied away
+// offered), the font in the program's fonts folder stands in. A program file copied away
 // from that folder says so in one line and in a message box, and still runs.
 void StartupTest::noJapaneseFont()
 {
@@ -570,8 +570,8 @@ void StartupTest::noJapaneseFont()
 
     const Run with = runProgram(latinOnly, {}, Until::Painted);
     QVERIFY2(with.painted, qPrintable(with.lines.join(u'\n')));
-    QCOMPARE(with.lines, QStringList{QStringLiteral("shisoku.fonts: the requested face is missing; fonts/ipagp.ttf "
-                                                    "stands in for it as IPAPGothic")});
+    QCOMPARE(with.lines, QStringList{QStringLiteral("shisoku.fonts: the requested face is missing; fonts/" SHISOKU_SHIPPED_FONT_NAME
+                                                    " stands in for it as " SHISOKU_FONT_FAMILY)});
     QVERIFY2(with.boxes.isEmpty(), qPrintable(describe(with.boxes)));
 
     QTemporaryDir away;
@@ -580,13 +580,14 @@ void StartupTest::noJapaneseFont()
     const Run without = runProgram(latinOnly, {}, Until::Painted, copy);
     QVERIFY2(without.painted, qPrintable(without.lines.join(u'\n')));
     QCOMPARE(without.lines,
-             (QStringList{QStringLiteral("shisoku.fonts: the requested face is missing and fonts/ipagp.ttf could not be used"),
+             (QStringList{QStringLiteral("shisoku.fonts: the requested face is missing and fonts/" SHISOKU_SHIPPED_FONT_NAME
+                                         " could not be used"),
                           QStringLiteral("shisoku-keisan: no installed font can show Japanese, so the captions show as "
-                                         "boxes; keep the fonts folder (ipagp.ttf) beside shisoku-keisan.exe.")}));
+                                         "boxes; keep the fonts folder (" SHISOKU_SHIPPED_FONT_NAME ") beside shisoku-keisan.exe.")}));
     QVERIFY2(without.boxes.size() == 1, qPrintable(describe(without.boxes)));
     QCOMPARE(without.boxes.first().title, QString::fromUtf8("四則計算"));
     QVERIFY2(without.boxes.first().text.contains(QStringLiteral("No installed font can show Japanese, so the captions "
-                                                                "show as boxes. Keep the fonts folder (ipagp.ttf)")),
+                                                                "show as boxes. Keep the fonts folder (" SHISOKU_SHIPPED_FONT_NAME ")")),
              qPrintable(without.boxes.first().text));
     QVERIFY(!without.boxes.first().text.contains(QStringLiteral("package")));
 }

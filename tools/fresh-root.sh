@@ -1,5 +1,6 @@
 # SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Shared by the tools that work in a fresh minimal Debian 12 root (tools/fresh-debian-ci,
 # tools/check-package); sourced, not run. Such a tool starts with
 #   fresh_root_unshare "$0" "$@"
@@ -20,6 +21,7 @@ fresh_root_unshare() {
 # This machine's Debian sources, one "URI suite components" line each, e.g.
 #   <mirror>/debian/ bookworm main
 fresh_root_sources() {
+  # shellcheck disable=SC2016 # apt's own $(FIELD) format
   apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
     awk -v s="$fresh_root_suite" '$2 ~ "^" s "(-updates|-security)?$" {c[$1 " " $2] = c[$1 " " $2] " " $3}
       END {for (k in c) print k c[k]}' | sort
@@ -92,6 +94,7 @@ fresh_root_new() {
   mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
   ln -sf pts/ptmx "$root/dev/ptmx"
   mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+  # shellcheck disable=SC2034 # the result, for the script that sourced this file
   fresh_root=$root
 }
 

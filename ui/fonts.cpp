@@ -8,11 +8,12 @@
 
 void installFontSubstitutions()
 {
-    // IPAPGothic is metric-compatible with the face the layout was made for; the rest only keep
-    // captions in Japanese glyphs where neither is installed.
+    // IPAPGothic is metric-compatible with the face the layout was made for, and so is Shisoku
+    // PGothic, the part of it that the Windows program ships (an installed IPAPGothic comes
+    // first); the rest only keep captions in Japanese glyphs where none of them is installed.
     QFont::insertSubstitutions(QString::fromUtf8(Layout::FaceName),
                                {QString::fromUtf8(Layout::FaceEnglishName), QStringLiteral("IPAPGothic"),
-                                QStringLiteral("IPA Pゴシック"), QStringLiteral("VL PGothic"),
+                                QStringLiteral("IPA Pゴシック"), QStringLiteral("Shisoku PGothic"), QStringLiteral("VL PGothic"),
                                 QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans JP"),
                                 QStringLiteral("TakaoPGothic"), QStringLiteral("Droid Sans Fallback")});
 }

@@ -7,6 +7,8 @@
 ; Japanese on a Japanese Windows and in English elsewhere; /S installs with the defaults.
 ; packaging/windows/make-setup defines:
 ;   VERSION, VERSION_QUAD   4.0 and 4.0.0.0
+;   TITLE_FILE              defines WINDOW_TITLE, the title of the program's window, by which
+;                           a running copy is found
 ;   OUTFILE                 the setup to write
 ;   ICON, LICENSE_FILE      the program's icon; the GPL text for the licence page
 ;   INSTALL_FILES           File commands for every file of the staged folder
@@ -26,8 +28,7 @@ ManifestSupportedOS all
 !define PUBLISHER "shisoku-keisan developers"
 !define HOMEPAGE "https://github.com/shisoku-keisan/shisoku-keisan"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${ID}"
-; The title of the program's window, by which a running copy is found.
-!define WINDOW_TITLE "ヌビラポンタ  Ver.4"
+!include "${TITLE_FILE}"
 
 Name "${NAME}"
 OutFile "${OUTFILE}"
@@ -186,12 +187,15 @@ Section "Uninstall"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"
-  ; Started from Apps, the uninstaller runs as a copy of itself in the temporary folder, which
-  ; cannot delete itself, and a user without administrator cannot have it deleted at restart.
-  ; A hidden command interpreter deletes it once it has ended (ping is the usual way to wait in
-  ; cmd). Run in place, as a newer setup runs it, there is no copy.
+  ; Started from Apps, the uninstaller runs as a copy of itself in a folder of its own in the
+  ; temporary folder (~nsuN.tmp), which it cannot delete while it runs, and a user without
+  ; administrator cannot have it deleted at restart. A hidden command interpreter waits for the
+  ; copy to end, however long its last page stays open: it tries to delete the copy once a second
+  ; (ping is the usual way to wait in cmd; "for /l" with a step of 0 repeats without end) and,
+  ; once the file is gone, removes its folder and ends. Run in place, as a newer setup runs it,
+  ; there is no copy.
   ${If} "$EXEDIR" != "$INSTDIR"
     SetOutPath "$TEMP" ; its working folder, which must not be the one to remove
-    ExecShell "" "$SYSDIR\cmd.exe" '/c ping -n 3 127.0.0.1 >nul & del /f /q "$EXEPATH" & rmdir "$EXEDIR"' SW_HIDE
+    ExecShell "" "$SYSDIR\cmd.exe" '/c for /l %i in (0,0,1) do (del /f /q "$EXEPATH" 2>nul & if exist "$EXEPATH" (ping -n 2 127.0.0.1 >nul) else (rmdir "$EXEDIR" & exit))' SW_HIDE
   ${EndIf}
 SectionEnd

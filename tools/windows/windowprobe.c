@@ -7,6 +7,11 @@
 //   windowprobe frame    prints the whole window's place and size, frame included: "x y width height"
 //   windowprobe workarea prints the area of the screen that the taskbar leaves: "x y width height"
 //   windowprobe close    closes the window as its close box does
+// WINDOW_TITLE, the window's title as a wide string literal, comes from tools/windows/common.sh.
+#ifndef WINDOW_TITLE
+#error "compile with -DWINDOW_TITLE=L\"<the window's title>\""
+#endif
+
 #include <stdio.h>
 #include <wchar.h>
 #include <windows.h>
@@ -21,7 +26,7 @@ int wmain(int argc, wchar_t **argv)
         printf("%ld %ld %ld %ld\n", area.left, area.top, area.right - area.left, area.bottom - area.top);
         return 0;
     }
-    HWND window = FindWindowW(NULL, L"ヌビラポンタ  Ver.4");
+    HWND window = FindWindowW(NULL, WINDOW_TITLE);
     if (!window || !IsWindowVisible(window) || argc < 2)
         return 1;
     if (wcscmp(argv[1], L"close") == 0)

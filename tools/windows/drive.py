@@ -29,7 +29,6 @@
 # not as it should be, with status 1; the third goes on to the next operation and ends with the
 # number of failures as its status, each on its own line starting "FAIL: ".
 
-import math
 import os
 import sys
 import time

@@ -7,7 +7,7 @@
 #   win_root         the source tree
 #   win_version      the program's version, as CMakeLists.txt's project() gives it (4.0)
 #   win_title        the title of the program's window, by which the setup and the checks find a
-#                    running copy (the window sets it from ui/formdefinition.h)
+#                    running copy (the window sets it from core/layout.h)
 #   win_build        the cross-build folder (build-windows, or SHISOKU_WINDOWS_BUILD_DIR)
 #   win_stage        the program's folder as shipped, before it is zipped
 #   win_zip, win_setup   the zip and the setup that tools/bootstrap windows leaves in win_build

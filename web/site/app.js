@@ -19,6 +19,8 @@
   const said = document.getElementById('said');
 
   const px = (twips) => Math.round(twips / layout.twipsPerPixel);
+  // The table's colours: #rrggbb, or the platform's colour for a role, which CSS names too.
+  const cssColour = (colour) => ({ buttonText: 'ButtonText', windowBackground: 'Canvas' })[colour] || colour;
 
   // A timer that ticks every `interval` ms counted from its start: tick k falls due k intervals
   // after the start, so a late callback never delays the ticks after it. When the page was held
@@ -283,7 +285,7 @@
     const description = describedBy(row.description);
     if (description)
       button.setAttribute('aria-describedby', description);
-    button.style.setProperty('--face', row.background);
+    button.style.setProperty('--face', cssColour(row.background));
     const face = document.createElement('span');
     button.append(face);
     member.captionElement = face;
@@ -345,8 +347,8 @@
         const style = member.element.style;
         style.fontSize = row.pointSize + 'pt';
         style.fontWeight = row.bold ? 'bold' : 'normal';
-        style.color = row.text;
-        style.backgroundColor = row.background;
+        style.color = cssColour(row.text);
+        style.backgroundColor = cssColour(row.background);
       }
       const style = member.element.style;
       style.left = px(row.left) + 'px';

@@ -71,17 +71,18 @@ describe('the opening', () => {
     });
     await waitForMenu(page);
     const log = await page.evaluate(() => window.ballLog);
-    const start = log.find(([m, shown]) => m === 'IntroBall(0)' && shown);
+    // The load starts the opening's timer and hides every frame, within a few milliseconds; the
+    // ticks fall due counted from that start, so one late tick delays neither the next nor the end.
+    const started = log.find(([m, shown]) => m.startsWith('IntroBall') && !shown);
     const shownFrames = log.filter(([m, shown]) => shown && m.startsWith('IntroBall'))
       .map(([m]) => Number(m.match(/\d+/)[0]));
-    // The load hides every frame; then frames 0 to 10 are seen in turn (frame 11 is shown and
-    // hidden again within the tick that takes the stage away).
+    // Then frames 0 to 10 are seen in turn (frame 11 is shown and hidden again within the tick
+    // that takes the stage away).
     assert.deepEqual(shownFrames, [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
     const stageGone = log.find(([m, shown]) => m === 'IntroStage(0)' && !shown);
-    const elapsed = stageGone[2] - start[2];
-    // Eleven intervals; frame 0's tick may itself come a little late, the later ones are due
-    // counted from the timer's start.
-    assert.ok(elapsed >= 1100 - 20 && elapsed < 1100 + 60, `frame 0 to the stage's end took ${elapsed} ms`);
+    const elapsed = stageGone[2] - started[2];
+    // Twelve intervals from the timer's start, which came a little before the load's hiding.
+    assert.ok(elapsed >= 1200 - 100 && elapsed < 1200 + 60, `the load to the stage's end took ${elapsed} ms`);
     assert.deepEqual(await page.evaluate(() => window.shisoku.tickers()), [false, false]);
     await page.context().close();
   });

@@ -77,8 +77,8 @@ class Layout:
     def __init__(self):
         table = json.loads(subprocess.run([os.path.join(ROOT, 'tools', 'layout', 'layout-json')],
                                           capture_output=True, check=True).stdout)
-        self.twips = table['client']['twipsPerPixel']
-        self.client = tuple(round(table['client'][side] / self.twips) for side in ('width', 'height'))
+        self.twips = table['twipsPerPixel']
+        self.client = tuple(round(table[side] / self.twips) for side in ('clientWidth', 'clientHeight'))
         self.rows = {(r['role'], r['index']): r for r in table['rows']}
 
     def member(self, role, content):

@@ -5,18 +5,14 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { heard, launch, member, open, problemDraws, serve, waitForMenu, willDraw } from './support.mjs';
+import {
+  closeAll, heard, member, open, problemDraws, serveAndLaunch, waitForMenu, willDraw,
+} from './support.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(async () => ({ server, browser } = await serveAndLaunch()));
+after(() => closeAll(browser, server));
 
 // The tree's nodes in document order, ignored ones left out: { role, name, description }.
 async function tree(page) {

@@ -6,20 +6,14 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  caption, heard, isShown, launch, member, open, problemDraws, problemShown, serve, shownMembers,
-  waitForMenu, ways, willDraw,
+  caption, closeAll, heard, isShown, member, open, problemDraws, problemShown, serveAndLaunch,
+  shownMembers, waitForMenu, ways, willDraw,
 } from './support.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(async () => ({ server, browser } = await serveAndLaunch()));
+after(() => closeAll(browser, server));
 
 async function fresh(options = {}) {
   const page = await open(browser, server.url, options);

@@ -7,18 +7,12 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, open, serve, waitForMenu } from './support.mjs';
+import { closeAll, open, serveAndLaunch, waitForMenu } from './support.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(async () => ({ server, browser } = await serveAndLaunch()));
+after(() => closeAll(browser, server));
 
 // Captions the drill writes into its labels beyond those of the layout: counts, percentages,
 // the seconds and every rank title. (A count of 100 or more, after a hundred answers in one
@@ -47,7 +41,11 @@ for (const face of ['IPAPGothic', 'Noto Sans CJK JP']) {
       for (const selector of ['[data-member="OperationButton(0)"] > span', '[data-member="Heading(3)"] > span',
         '[data-member="BackButton(0)"] > span']) {
         const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
-        await page.$eval(selector, (e) => e.closest('.control').classList.remove('hidden'));
+        // Shown and laid out before the face is asked for: a hidden control has no text runs yet.
+        await page.$eval(selector, (e) => {
+          e.closest('.control').classList.remove('hidden');
+          return e.getBoundingClientRect().width;
+        });
         const { fonts } = await cdp.send('CSS.getPlatformFontsForNode', { nodeId });
         assert.deepEqual([...new Set(fonts.map((f) => f.familyName))], [face], selector);
       }

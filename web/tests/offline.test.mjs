@@ -9,18 +9,15 @@ import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, member, open, problemDraws, problemShown, serve, siteDir, waitForMenu, willDraw } from './support.mjs';
+import {
+  closeAll, member, open, problemDraws, problemShown, serveAndLaunch, siteDir, waitForMenu,
+  willDraw,
+} from './support.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(async () => ({ server, browser } = await serveAndLaunch()));
+after(() => closeAll(browser, server));
 
 async function playOne(page) {
   await waitForMenu(page);

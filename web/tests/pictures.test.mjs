@@ -9,18 +9,15 @@ import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readdir, readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { differingPixels, launch, member, open, problemDraws, repository, serve, siteDir, waitForMenu, willDraw } from './support.mjs';
+import {
+  closeAll, differingPixels, member, open, problemDraws, repository, serveAndLaunch, siteDir,
+  waitForMenu, willDraw,
+} from './support.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(async () => ({ server, browser } = await serveAndLaunch()));
+after(() => closeAll(browser, server));
 
 const dataUrl = async (file, type) => `data:${type};base64,${(await readFile(file)).toString('base64')}`;
 const assets = join(repository, 'assets');

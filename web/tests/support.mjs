@@ -69,6 +69,18 @@ export async function launch(options = {}) {
 
 // A fresh page of its own context. Every request that leaves the machine's loopback fails the
 // test that made it, and errors in the page are collected.
+// A local server for the built site and a Chromium, for one test file's tests.
+export async function serveAndLaunch() {
+  const server = await serve();
+  return { server, browser: await launch() };
+}
+
+// Closes what `serveAndLaunch` (or anything else with a close()) started; missing ones are skipped.
+export async function closeAll(...things) {
+  for (const thing of things)
+    await thing?.close();
+}
+
 export async function open(browser, url, { width = 679, height = 446, deviceScaleFactor = 1,
   hasTouch = false, isMobile = false, initScript = null, context = null } = {}) {
   const ctx = context || await browser.newContext({ viewport: { width, height }, deviceScaleFactor,

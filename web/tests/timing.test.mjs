@@ -5,18 +5,15 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { caption, heard, isShown, launch, member, open, problemDraws, serve, waitForMenu, willDraw } from './support.mjs';
+import {
+  caption, closeAll, heard, isShown, member, open, problemDraws, serveAndLaunch, waitForMenu,
+  willDraw,
+} from './support.mjs';
 
 let server;
 let browser;
-before(async () => {
-  server = await serve();
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+before(async () => ({ server, browser } = await serveAndLaunch()));
+after(() => closeAll(browser, server));
 
 // Counts the page's pending timeouts and intervals, animation frames and the callbacks that ran.
 const watchTimers = () => {

@@ -193,6 +193,15 @@ public:
 
     // Starts the server with `screen` and the program with `set` added to its environment;
     // returns the id of the program's window once it is mapped, or an empty string.
+    // The program at `scale` (QT_SCALE_FACTOR; empty for the screen's own) on `screen`.
+    QString startScaled(const QString &scale, const XScreen &screen)
+    {
+        QMap<QString, QString> set;
+        if (!scale.isEmpty())
+            set.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+        return start(set, screen);
+    }
+
     QString start(const QMap<QString, QString> &set = {}, const XScreen &screen = {})
     {
         if (!m_displayFile.open() || !m_frameBuffer.isValid())
@@ -701,10 +710,7 @@ void StartupTest::opensOnTheScreen()
     if (!OnXServer::available())
         QSKIP("needs Xvfb, xdotool and xprop (Debian packages xvfb, xdotool, x11-utils)");
     OnXServer x;
-    QMap<QString, QString> set;
-    if (!scale.isEmpty())
-        set.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-    const QString window = x.start(set, screen);
+    const QString window = x.startScaled(scale, screen);
     QVERIFY2(!window.isEmpty(), "the window never appeared");
     const QRect placed = x.geometry(window);
     QCOMPARE(placed, geometry);
@@ -739,10 +745,7 @@ void StartupTest::playsOnASmallScreen()
     if (!OnXServer::available())
         QSKIP("needs Xvfb, xdotool and xprop (Debian packages xvfb, xdotool, x11-utils)");
     OnXServer x;
-    QMap<QString, QString> set;
-    if (!scale.isEmpty())
-        set.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
-    const QString window = x.start(set, screen);
+    const QString window = x.startScaled(scale, screen);
     QVERIFY2(!window.isEmpty(), "the window never appeared");
     const QRect placed = x.geometry(window);
     for (const auto &[control, index] : {std::pair{Control::AnswerKey, 16}, {Control::AnswerKey, 20}, {Control::NextProblemButton, 0},

@@ -14,13 +14,13 @@
 #include <QIcon>
 #include <QShowEvent>
 
-MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
+MainWindow::MainWindow(std::unique_ptr<RandomSource> random, Clock clock, QWidget *parent)
     : QWidget(parent)
     , m_random(random ? std::move(random) : std::make_unique<ClockSeededRandom>())
+    , m_clock(clock ? std::move(clock) : Clock([this] { return Milliseconds(m_started.elapsed()); }))
     , m_client(new QWidget(this))
     , m_form(new Form(m_client))
-    , m_board(*m_form)
-    , m_session(m_board, m_introTicker, m_countdownTicker, *m_random)
+    , m_session(m_introAlarm, m_countdownAlarm, *m_random)
     , m_announcer(new Announcer(this))
 {
     setObjectName(QString::fromUtf8(Layout::ApplicationName));
@@ -38,13 +38,17 @@ MainWindow::MainWindow(std::unique_ptr<RandomSource> random, QWidget *parent)
 
     connect(m_form, &Form::pressed, this, &MainWindow::dispatch);
 
-    m_introTimer.setInterval(Layout::IntroTimerMs);
-    m_countdownTimer.setInterval(Layout::CountdownTimerMs);
-    m_countdownTimer.setTimerType(Qt::PreciseTimer); // 31 ticks must take 31 s, not 31 s plus drift
-    connect(&m_introTimer, &QTimer::timeout, this, [this] { m_session.introTick(); });
+    // The form draws every change of the session's board from here on.
+    m_session.board().changed = [this](const BoardChange &change) { m_form->apply(change); };
+
+    // The session works out from the time what fell due, so a timer that wakes early or late
+    // never shortens or stretches a second; a precise timer just keeps each second on time.
+    m_countdownTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_introTimer, &QTimer::timeout, this, [this] { m_session.introTick(now()); });
     connect(&m_countdownTimer, &QTimer::timeout, this, &MainWindow::countdownTick);
 
-    m_session.load();
+    m_started.start();
+    m_session.load(now());
     m_form->focusFirstInTabOrder();
 }
 
@@ -80,11 +84,11 @@ void MainWindow::showEvent(QShowEvent *event)
 void MainWindow::countdownTick()
 {
     m_session.setNarrating(QAccessible::isActive());
-    m_announcer->announce(QString::fromStdString(m_session.countdownTick()));
+    m_announcer->announce(QString::fromStdString(m_session.countdownTick(now())));
 }
 
 void MainWindow::dispatch(Control control, int index)
 {
     m_session.setNarrating(QAccessible::isActive());
-    m_announcer->announce(QString::fromStdString(m_session.press(control, index)));
+    m_announcer->announce(QString::fromStdString(m_session.press(control, index, now())));
 }

@@ -2,29 +2,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "formboard.h"
 #include "randomsource.h"
 #include "session.h"
+#include "timeralarm.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class Announcer;
 class Form;
 
-// The window 四則計算: the form on its client area, the drill's session over it, the two timers,
-// and the announcer that tells a screen reader what each press and tick changed.
+// The window 四則計算: the drill's session, the form on the client area that draws the session's
+// board, the two timers that wake the session, and the announcer that tells a screen reader what
+// each press and tick changed.
 class MainWindow : public QWidget
 {
     Q_OBJECT
 public:
-    // `random` may be null for the clock-seeded source; tests pass a scripted one.
-    explicit MainWindow(std::unique_ptr<RandomSource> random = nullptr, QWidget *parent = nullptr);
+    // A monotonic clock in milliseconds.
+    using Clock = std::function<Milliseconds()>;
+
+    // `random` may be null for the clock-seeded source, `clock` for a steady clock started with
+    // the window; tests pass a scripted source and, where time is what they step, a clock.
+    explicit MainWindow(std::unique_ptr<RandomSource> random = nullptr, Clock clock = nullptr,
+                        QWidget *parent = nullptr);
     ~MainWindow() override;
 
     Form &form() { return *m_form; }
-    const Board &board() const { return m_board; }
+    const Board &board() const { return m_session.board(); }
     Session &session() { return m_session; }
     const DrillState &state() const { return m_session.state(); }
     DrillState &state() { return m_session.state(); }
@@ -35,8 +43,10 @@ public:
     QTimer &introTimer() { return m_introTimer; }
     QTimer &countdownTimer() { return m_countdownTimer; }
 
-    // The countdown's tick, as the timer delivers it.
+    // The countdown timer's wake-up, as the timer delivers it.
     void countdownTick();
+    // Milliseconds on the window's monotonic clock, as the session's calls carry them.
+    Milliseconds now() const { return m_clock(); }
 
     // Names the program to the desktop, once, before the window is created.
     static void describeApplication();
@@ -54,11 +64,12 @@ private:
     std::unique_ptr<RandomSource> m_random;
     QWidget *m_client;
     Form *m_form;
-    FormBoard m_board;
+    QElapsedTimer m_started;
+    Clock m_clock;
     QTimer m_introTimer;
     QTimer m_countdownTimer;
-    TimerTicker m_introTicker{m_introTimer};
-    TimerTicker m_countdownTicker{m_countdownTimer};
+    TimerAlarm m_introAlarm{m_introTimer};
+    TimerAlarm m_countdownAlarm{m_countdownTimer};
     Session m_session;
     Announcer *m_announcer;
     bool m_placed = false;

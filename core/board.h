@@ -4,33 +4,46 @@
 
 #include "control.h"
 
+#include <array>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-// The window as the drill's logic sees it: members it shows or hides, and captions it sets and
-// reads. Each front end implements it over its own widgets or elements.
+// One member's new state, as a front end applies it: whether it is shown and, for a single
+// label or button (member 0), its caption with the words a screen reader names it by.
+struct BoardChange {
+    Control control;
+    int index;
+    bool shown;
+    std::string_view caption;    // empty for a picture box or a member beyond 0
+    std::string_view spokenName; // e.g. "せいかい 3" for a count; empty where the name is fixed
+};
+
+// The window as the drill sees it, held here and nowhere else: which members are shown and what
+// each single control's caption says. It starts as a freshly built window does (every member
+// shown, every caption as the layout table gives it) and reports each change that alters it,
+// so a front end draws the changes and never has to be asked what it shows.
 class Board
 {
 public:
-    virtual ~Board() = default;
+    Board();
 
-    virtual void setShown(Control control, int index, bool shown) = 0;
-    // The member's own visibility, whether or not the window is on screen.
-    virtual bool isShown(Control control, int index = 0) const = 0;
-    // Only single controls (member 0) have captions the logic changes.
-    virtual void setCaption(Control control, const std::string &utf8) = 0;
-    virtual std::string caption(Control control) const = 0;
-
+    void setShown(Control control, int index, bool shown);
     void show(Control control, int index = 0) { setShown(control, index, true); }
     void hide(Control control, int index = 0) { setShown(control, index, false); }
-};
+    bool isShown(Control control, int index = 0) const;
 
-// An interval timer: the intro's 100 ms and the test's one-second countdown.
-class Ticker
-{
-public:
-    virtual ~Ticker() = default;
-    // Starts ticking one interval from now; restarts the interval when it already ticks.
-    virtual void start() = 0;
-    virtual void stop() = 0;
-    virtual bool isActive() const = 0;
+    // Only single controls (member 0) have captions the drill changes.
+    void setCaption(Control control, const std::string &utf8);
+    const std::string &caption(Control control) const;
+
+    // Called after each change that alters the board; setting a state it already has is none.
+    std::function<void(const BoardChange &change)> changed;
+
+private:
+    void report(Control control, int index);
+
+    std::array<std::vector<bool>, ControlCount> m_shown;
+    std::array<std::string, ControlCount> m_captions;
 };

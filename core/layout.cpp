@@ -267,3 +267,8 @@ std::span<const ControlRow *const> Layout::stackingOrder()
     }();
     return order;
 }
+
+int Layout::rowNumber(const ControlRow &row)
+{
+    return int(&row - Rows.data());
+}

@@ -71,4 +71,18 @@ bool isInsideStage(Control control);
 // The rows in stacking order, lowest first: labels beneath everything, then by tab index.
 std::span<const ControlRow *const> stackingOrder();
 
+// The position of a row in rows().
+int rowNumber(const ControlRow &row);
+
+// The rows in the order a screen reader meets them, worked out once from the table: the banner
+// and the countdown, the problem, the answer with its mark, the menu, the answer keys, each digit
+// pad whole, the score column, then the buttons that lead on. Members inside the stage come
+// after the stage itself, in their own order.
+std::span<const ControlRow *const> readingOrder();
+
+// The pictures that, when shown, hide most of `row` (nine tenths or more of its area): pictures
+// stacked above it in the same container, such as the cross over the ring. What the learner
+// cannot see is not read either.
+std::span<const ControlRow *const> hiddenBy(const ControlRow &row);
+
 } // namespace Layout

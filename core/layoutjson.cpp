@@ -142,13 +142,22 @@ std::string Layout::json()
         json.key("name").value(words.name);
         json.key("description").value(words.description);
         json.key("counts").value(words.counts);
+        json.key("hiddenBy").raw("[");
+        for (const ControlRow *above : Layout::hiddenBy(row))
+            json.separator().value(Layout::rowNumber(*above));
+        json.raw("]");
         json.raw("}");
     }
     json.raw("]");
     // Stacking, lowest first, as positions in `rows`.
     json.key("stacking").raw("[");
     for (const ControlRow *row : Layout::stackingOrder())
-        json.separator().value(int(row - rows.data()));
+        json.separator().value(Layout::rowNumber(*row));
+    json.raw("]");
+    // The order a screen reader meets the rows in, as positions in `rows`.
+    json.key("reading").raw("[");
+    for (const ControlRow *row : Layout::readingOrder())
+        json.separator().value(Layout::rowNumber(*row));
     json.raw("]}");
     return json.text();
 }

@@ -2,26 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "session.h"
 
-#include "board.h"
 #include "layout.h"
 #include "narration.h"
 
-Session::Session(Board &board, Ticker &introTimer, Ticker &countdownTimer, RandomSource &random)
-    : m_board(board)
-    , m_introTimer(introTimer)
-    , m_countdownTimer(countdownTimer)
-    , m_drill(board, m_state, random)
-    , m_timedTest(board, m_state, m_drill, countdownTimer)
-    , m_intro(board, m_state, introTimer)
+Session::Session(Alarm &introAlarm, Alarm &countdownAlarm, RandomSource &random)
+    : m_introTimer(introAlarm, Layout::IntroTimerMs)
+    , m_countdownTimer(countdownAlarm, Layout::CountdownTimerMs)
+    , m_drill(m_board, m_state, random)
+    , m_timedTest(m_board, m_state, m_drill, m_countdownTimer)
+    , m_intro(m_board, m_state, m_introTimer)
 {
 }
 
-void Session::load()
+void Session::load(Milliseconds now)
 {
     // Both timers run from the window's creation; the load handler stops the countdown before
     // its first tick, and the opening stops its own timer once the stage is gone for good.
-    m_introTimer.start();
-    m_countdownTimer.start();
+    m_introTimer.start(now);
+    m_countdownTimer.start(now);
 
     m_drill.clearBoard();
     m_state.fixedOperand = 0;
@@ -44,26 +42,36 @@ std::string Session::narrated(Change &&change, bool posesProblem)
     return narration(before, BoardReading(m_board), posesProblem);
 }
 
-std::string Session::press(Control control, int index)
+std::string Session::press(Control control, int index, Milliseconds now)
 {
     // Only a shown button can be pressed: a press that arrives for anything else is dropped.
     if (index < 0 || index >= Layout::memberCount(control) || !m_board.isShown(control, index))
         return {};
     const bool posesProblem = control == Control::OperationButton || control == Control::NextProblemButton;
-    return narrated([this, control, index] { handle(control, index); }, posesProblem);
+    return narrated([this, control, index, now] { handle(control, index, now); }, posesProblem);
 }
 
-void Session::introTick()
+// A wake-up may come early (nothing is due yet) or late (more than one frame or second is due):
+// the time it carries decides, never the number of wake-ups.
+void Session::introTick(Milliseconds now)
 {
-    m_intro.tick();
+    while (m_introTimer.takeDueTick(now))
+        m_intro.tick();
+    m_introTimer.rearm(now);
 }
 
-std::string Session::countdownTick()
+std::string Session::countdownTick(Milliseconds now)
 {
-    return narrated([this] { m_timedTest.tick(); }, false);
+    return narrated(
+        [this, now] {
+            while (m_countdownTimer.takeDueTick(now))
+                m_timedTest.tick();
+            m_countdownTimer.rearm(now);
+        },
+        false);
 }
 
-void Session::handle(Control control, int index)
+void Session::handle(Control control, int index, Milliseconds now)
 {
     switch (control) {
     case Control::AnswerKey:
@@ -81,7 +89,7 @@ void Session::handle(Control control, int index)
     case Control::FixedOperandButton:
         return m_drill.stepFixedOperand();
     case Control::TestButton:
-        return m_timedTest.pressTestButton();
+        return m_timedTest.pressTestButton(now);
     default:
         return; // labels and picture boxes have no press handler
     }

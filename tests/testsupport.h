@@ -42,17 +42,24 @@ private:
     QList<double> *m_script;
 };
 
+enum class TestClock { Real, Stepped };
+
 // A window whose draws come from `script`; r for a draw of n values giving v is (v + 0.5) / n.
+// With a stepped clock, time moves only when the test moves `clock`.
 struct ScriptedWindow {
     QList<double> script;
     ScriptedRandom *random = nullptr;
+    Milliseconds clock = 0;
     std::unique_ptr<MainWindow> window;
 
-    ScriptedWindow()
+    explicit ScriptedWindow(TestClock time = TestClock::Real)
     {
         auto source = std::make_unique<ScriptedRandom>(&script);
         random = source.get();
-        window = std::make_unique<MainWindow>(std::move(source));
+        MainWindow::Clock stepped;
+        if (time == TestClock::Stepped)
+            stepped = [this] { return clock; };
+        window = std::make_unique<MainWindow>(std::move(source), stepped);
     }
     Form &form() { return window->form(); }
     const DrillState &state() const { return window->state(); }

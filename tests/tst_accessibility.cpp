@@ -286,8 +286,9 @@ void AccessibilityTest::problemReadsInOrder()
     QCOMPARE(w.random->exhausted, 0);
 }
 
-// The keys read as they are laid out: the answer pad row by row, and the two digit pads of a
-// product row by row as well, tens pad before ones pad on each row.
+// The keys come after the problem, as they are laid out: the answer pad row by row, and each
+// digit pad of a product whole, row by row within it, tens pad before ones pad as Tab goes; the
+// buttons that lead on come last.
 void AccessibilityTest::keysReadRowByRow()
 {
     ScriptedWindow w;
@@ -295,12 +296,12 @@ void AccessibilityTest::keysReadRowByRow()
     QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
     enter(w, Scene::Addition);
     QCOMPARE(spoken(w.window.get(), QAccessible::Button),
-             QStringLiteral("R 0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 ＋－×÷ つぎのもんだい"));
+             QStringLiteral("0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20 つぎのもんだい ＋－×÷ R"));
 
     w.press(Control::BackButton);
     enter(w, Scene::Multiplication);
     QCOMPARE(spoken(w.window.get(), QAccessible::Button),
-             QStringLiteral("R 1 4 7 1 4 7 2 5 8 2 5 8 3 6 9 3 6 9 0 0 ＋－×÷ つぎのもんだい"));
+             QStringLiteral("1 4 7 2 5 8 3 6 9 0 1 4 7 2 5 8 3 6 9 0 つぎのもんだい ＋－×÷ R"));
 }
 
 // The count labels speak their current caption with what it counts, so that reading the whole

@@ -213,7 +213,7 @@ void AnnouncerTest::testStartAndEndAreHeard()
 {
     QFETCH(bool, leaveToMenu);
     QFETCH(QString, end);
-    ScriptedWindow w;
+    ScriptedWindow w(TestClock::Stepped);
     for (int i = 0; i < 21; ++i) {
         willAdd(w, 7, 5);
         w.press(i == 0 ? Control::OperationButton : Control::NextProblemButton, 0);
@@ -231,9 +231,12 @@ void AnnouncerTest::testStartAndEndAreHeard()
     if (leaveToMenu)
         w.press(Control::BackButton);
     const qsizetype before = listener.heard.size();
-    for (int tick = 0; tick < TimedTest::Seconds; ++tick)
+    for (int tick = 0; tick < TimedTest::Seconds; ++tick) {
+        w.clock += 1000;
         w.window->countdownTick();
+    }
     QCOMPARE(listener.heard.size(), before); // the seconds count down silently
+    w.clock += 1000;
     w.window->countdownTick();
     QVERIFY(!w.window->countdownTimer().isActive());
     QCOMPARE(listener.heard.size(), before + 1);
@@ -292,9 +295,10 @@ void AnnouncerTest::notificationIsInert()
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 
-// Reading the whole window after five problems gives the board as it is: the banner, the problem
-// with its digits, the revealed answer and the mark the learner sees, and each count with what it
-// counts. Hidden controls are not read.
+// Reading the whole window after five problems gives the board as it is, in the order a listener
+// needs it: the banner, the problem with its digits, こたえ with the revealed answer and the mark
+// the learner sees, then the score column top to bottom, each count with what it counts. Hidden
+// controls are not read.
 void AnnouncerTest::wholeWindowReadsTheBoardAfterFiveProblems()
 {
     ScriptedWindow w;
@@ -311,8 +315,8 @@ void AnnouncerTest::wholeWindowReadsTheBoardAfterFiveProblems()
     QStringList names;
     collectShownNames(accessibleOf(w.window.get()), names);
     QCOMPARE(names.join(QLatin1Char(' ')),
-             QStringLiteral("つぎのけいさんをしましょう こたえ 1 たす 8 は 9 せいかい せいかい "
-                            "せいかい 4 とくてん まちがい とくてん 80 まちがい 1"));
+             QStringLiteral("つぎのけいさんをしましょう 1 たす 8 は こたえ 9 せいかい せいかい "
+                            "せいかい 4 まちがい まちがい 1 とくてん とくてん 80"));
 }
 
 // Right, then wrong on one problem: both marks are shown, and the cross covers the ring. The ring

@@ -126,7 +126,7 @@ void HighDpiTest::twoDevicePixelsShowTheTwoTimesRendering()
     QFETCH(int, index);
     QFETCH(QString, assetName);
     ScriptedWindow w;
-    w.form().show(control, index);
+    w.window->session().board().show(control, index);
     auto *box = qobject_cast<PictureBox *>(w.form().widget(control, index));
     QVERIFY(box);
     const QImage picture = Pictures::rendering(assetName.toLatin1().constData(), 2).toImage()
@@ -162,7 +162,7 @@ void HighDpiTest::fractionalRatioShowsTheLargerRenderingReduced()
     QFETCH(int, index);
     QFETCH(QString, assetName);
     ScriptedWindow w;
-    w.form().show(control, index);
+    w.window->session().board().show(control, index);
     auto *box = qobject_cast<PictureBox *>(w.form().widget(control, index));
     QVERIFY(box);
     const QByteArray name = assetName.toLatin1();

@@ -147,7 +147,7 @@ void PicturesTest::narrowBoxCutsTheShadow()
 void PicturesTest::stageFrameAndBallClipping()
 {
     ScriptedWindow w;
-    w.form().show(Control::IntroBall, 0);
+    w.window->session().board().show(Control::IntroBall, 0);
     const QImage stage = rendered(w.form().widget(Control::IntroStage));
     QCOMPARE(stage.size(), QSize(417, 225));
     // A two-pixel sunken frame: darker at the top-left than the inside.

@@ -1,41 +1,41 @@
 // SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drill's session as every front end meets it: presses that must not count, the memory board
-// a browser keeps, and the same run on that board and on the real window side by side.
+// The drill's session as every front end meets it: presses that must not count, the changes its
+// board reports, and the same run on a session alone and on the real window side by side, where
+// the widgets must show what the session's board holds.
 
 #include "testsupport.h"
 
 #include "layout.h"
-#include "memoryboard.h"
 #include "session.h"
 
 #include <QtTest>
 
 namespace {
 
-class IdleTicker final : public Ticker
+// An alarm that never rings: these sessions are driven by hand.
+class SilentAlarm final : public Alarm
 {
 public:
-    void start() override { active = true; }
-    void stop() override { active = false; }
-    bool isActive() const override { return active; }
-    bool active = false;
+    void wakeIn(Milliseconds) override {}
+    void cancel() override {}
 };
 
-// A session on a memory board, as the browser runs it.
+// A session with no front end, as the browser runs it.
 struct MemorySession {
     explicit MemorySession(RandomSource &random)
-        : session(board, introTimer, countdownTimer, random)
+        : session(introAlarm, countdownAlarm, random)
+        , board(session.board())
     {
-        session.load();
+        session.load(0);
     }
-    MemoryBoard board;
-    IdleTicker introTimer;
-    IdleTicker countdownTimer;
+    SilentAlarm introAlarm;
+    SilentAlarm countdownAlarm;
     Session session;
+    Board &board;
 };
 
-// Everything a learner can see or hear of a board: the shown members and the captions.
+// Everything a learner can see or hear of the session's board: the shown members and captions.
 QStringList seen(const Board &board)
 {
     QStringList seen;
@@ -46,6 +46,21 @@ QStringList seen(const Board &board)
         }
         if (Layout::row(Control(c))->style->kind != ControlKind::PictureBox)
             seen << QStringLiteral("%1: %2").arg(roleName(Control(c)), QString::fromStdString(board.caption(Control(c))));
+    }
+    return seen;
+}
+
+// The same, as the window's widgets show it.
+QStringList seen(Form &form)
+{
+    QStringList seen;
+    for (int c = 0; c < ControlCount; ++c) {
+        for (int i = 0; i < Layout::memberCount(Control(c)); ++i) {
+            if (form.isShown(Control(c), i))
+                seen << QString::fromStdString(memberName(Control(c), i));
+        }
+        if (Layout::row(Control(c))->style->kind != ControlKind::PictureBox)
+            seen << QStringLiteral("%1: %2").arg(roleName(Control(c)), form.caption(Control(c)));
     }
     return seen;
 }
@@ -94,11 +109,11 @@ void SessionTest::pressesThatDoNothing()
     SeededRandom random(7);
     MemorySession s(random);
     if (inDrill)
-        s.session.press(Control::OperationButton, int(Operation::Addition));
+        s.session.press(Control::OperationButton, int(Operation::Addition), 0);
     const DrillState stateBefore = s.session.state();
     const QStringList seenBefore = seen(s.board);
 
-    QCOMPARE(s.session.press(press.control, press.index), std::string());
+    QCOMPARE(s.session.press(press.control, press.index, 0), std::string());
     QVERIFY(s.session.state() == stateBefore);
     QCOMPARE(seen(s.board), seenBefore);
 }
@@ -109,20 +124,24 @@ void SessionTest::boardHearsOnlyRealChanges()
 {
     SeededRandom random(11);
     MemorySession s(random);
-    s.session.press(Control::OperationButton, int(Operation::Addition));
+    s.session.press(Control::OperationButton, int(Operation::Addition), 0);
     const QStringList before = seen(s.board);
     QStringList reported;
-    s.board.changed = [&](Control control, int index) {
-        reported << QString::fromStdString(memberName(control, index));
+    s.board.changed = [&](const BoardChange &change) {
+        reported << QString::fromStdString(memberName(change.control, change.index));
+        // Each change carries the state it leaves, so nothing needs to be asked back.
+        QCOMPARE(change.shown, s.board.isShown(change.control, change.index));
+        if (change.index == 0 && Layout::row(change.control)->style->kind != ControlKind::PictureBox)
+            QCOMPARE(std::string(change.caption), s.board.caption(change.control));
     };
 
     // The selector steps from R to 1: one caption changes.
-    s.session.press(Control::FixedOperandButton);
+    s.session.press(Control::FixedOperandButton, 0, 0);
     QCOMPARE(reported, QStringList{QStringLiteral("FixedOperandButton(0)")});
 
     // The next problem rewrites the whole board, most of it unchanged.
     reported.clear();
-    s.session.press(Control::NextProblemButton, int(Operation::Addition));
+    s.session.press(Control::NextProblemButton, int(Operation::Addition), 0);
     const QStringList after = seen(s.board);
     QStringList changed;
     for (const QString &item : before + after) {
@@ -135,8 +154,8 @@ void SessionTest::boardHearsOnlyRealChanges()
     QVERIFY2(reported.size() <= changed.size() + 1, qPrintable(reported.join(QLatin1Char(' '))));
 }
 
-// The same presses with the same draws on a memory board and on the real window: after every
-// press the two boards show the same, and a screen reader would hear the same words.
+// The same presses with the same draws on a session alone and on the real window: after every
+// press the widgets show what the board holds, and a screen reader would hear the same words.
 void SessionTest::memoryBoardPlaysLikeTheWindow()
 {
     constexpr std::uint64_t Seed = 2026;
@@ -146,7 +165,7 @@ void SessionTest::memoryBoardPlaysLikeTheWindow()
     window.session().setNarrating(true);
     SeededRandom pick(99);
 
-    QCOMPARE(seen(memory.board), seen(window.board()));
+    QCOMPARE(seen(window.form()), seen(memory.board));
     for (int step = 0; step < 600; ++step) {
         // A shown button, chosen at random, pressed on both.
         QList<Press> shown;
@@ -156,19 +175,20 @@ void SessionTest::memoryBoardPlaysLikeTheWindow()
         }
         QVERIFY(!shown.isEmpty());
         const Press press = shown[pick.draw(int(shown.size()))];
-        const std::string heardInMemory = memory.session.press(press.control, press.index);
+        const std::string heardInMemory = memory.session.press(press.control, press.index, 0);
         auto *button = qobject_cast<QAbstractButton *>(window.form().widget(press.control, press.index));
         QVERIFY(button && !button->isHidden());
-        const std::string heardOnWindow = window.session().press(press.control, press.index);
+        const std::string heardOnWindow = window.session().press(press.control, press.index, window.now());
         const QString where = QStringLiteral("step %1, %2").arg(step).arg(QString::fromStdString(memberName(press.control, press.index)));
         QVERIFY2(memory.session.state() == window.state(), qPrintable(where));
-        QCOMPARE(seen(memory.board), seen(window.board()));
+        QCOMPARE(seen(window.form()), seen(memory.board));
         QVERIFY2(heardInMemory == heardOnWindow, qPrintable(where + ": " + QString::fromStdString(heardInMemory)));
-        QCOMPARE(memory.countdownTimer.active, window.countdownTimer().isActive());
-        if (memory.countdownTimer.active && step % 3 == 0) {
+        QCOMPARE(memory.session.countdownTimer().isRunning(), window.countdownTimer().isActive());
+        if (memory.session.countdownTimer().isRunning() && step % 3 == 0) {
             // While a test runs, now and then one of its seconds goes by on both.
-            QVERIFY(memory.session.countdownTick() == window.session().countdownTick());
-            QCOMPARE(seen(memory.board), seen(window.board()));
+            memory.session.timedTest().tick();
+            window.timedTest().tick();
+            QCOMPARE(seen(window.form()), seen(memory.board));
         }
     }
 }

@@ -178,15 +178,15 @@ void WindowTest::stacking()
     QCOMPARE(topmostAt(centreOf(Control::OperationButton, 3)), w.form().widget(Control::OperationButton, 3));
 
     // The wrong mark lies above the correct mark.
-    w.form().hide(Control::IntroStage);
-    w.form().show(Control::FirstOnesAndSigns, Symbol::CorrectMark);
-    w.form().show(Control::FirstOnesAndSigns, Symbol::WrongMark);
+    w.window->session().board().hide(Control::IntroStage);
+    w.window->session().board().show(Control::FirstOnesAndSigns, Symbol::CorrectMark);
+    w.window->session().board().show(Control::FirstOnesAndSigns, Symbol::WrongMark);
     QCOMPARE(client->childAt(QPoint(600, 350)), w.form().widget(Control::FirstOnesAndSigns, Symbol::WrongMark));
     // Labels lie beneath picture boxes and buttons.
-    w.form().show(Control::Countdown);
+    w.window->session().board().show(Control::Countdown);
     QCOMPARE(client->childAt(QPoint(88, 30)), w.form().widget(Control::Banner));
-    w.form().show(Control::TensHeading);
-    w.form().show(Control::TensKey, 1);
+    w.window->session().board().show(Control::TensHeading);
+    w.window->session().board().show(Control::TensKey, 1);
     QCOMPARE(client->childAt(QPoint(230, 233)), w.form().widget(Control::TensKey, 1));
 }
 

@@ -8,33 +8,30 @@
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <limits>
 
 namespace {
 
-// Whether the picture box `above` hides most of `below`, as the cross hides the ring.
-bool covers(const QWidget *above, const QWidget *below)
+constexpr char ReadingPositionProperty[] = "shisokuReadingPosition";
+constexpr char HiddenByProperty[] = "shisokuHiddenBy";
+
+QList<QWidget *> hidersOf(const QWidget *widget)
 {
-    const QRect place = below->geometry();
-    const QRect overlap = place & above->geometry();
-    return qint64(overlap.width()) * overlap.height() * 10 >= qint64(place.width()) * place.height() * 9;
+    QList<QWidget *> hiders;
+    for (const QVariant &hider : widget->property(HiddenByProperty).toList())
+        hiders << qobject_cast<QWidget *>(hider.value<QObject *>());
+    return hiders;
 }
 
-// Whether `widget` lies under a shown picture box stacked above it: the learner does not see it,
-// so it is not read either.
+// Whether a shown picture box stacked above `widget` hides it: the learner does not see it, so
+// it is not read either.
 bool isCovered(const QWidget *widget)
 {
-    const QWidget *parent = widget->parentWidget();
-    if (!parent)
-        return false;
-    const QObjectList &siblings = parent->children(); // in stacking order, lowest first
-    for (qsizetype i = siblings.indexOf(widget) + 1; i > 0 && i < siblings.size(); ++i) {
-        const auto *above = qobject_cast<const PictureBox *>(siblings[i]);
-        if (above && !above->isHidden() && covers(above, widget))
-            return true;
-    }
-    return false;
+    const QList<QWidget *> hiders = hidersOf(widget);
+    return std::any_of(hiders.begin(), hiders.end(), [](const QWidget *above) { return above && !above->isHidden(); });
 }
 
 // A picture box as assistive technology sees it: a graphic whose name says what it shows, and
@@ -70,10 +67,10 @@ private:
     PictureBox *box() const { return static_cast<PictureBox *>(widget()); }
 };
 
-// A container whose children a screen reader meets in reading order: line by line from the
-// top, left to right within a line. The widgets themselves are ordered for stacking (labels
-// first, then by tab index), which would read "7 たす は 5". The order is worked out again only
-// when a child is added or moved, which after start-up never happens.
+// A container whose children a screen reader meets in reading order, as the layout table gives
+// it. The widgets themselves are ordered for stacking (labels first, then by tab index), which
+// would read "7 たす は 5". The order is looked up again only when a child is added or removed,
+// which after start-up never happens.
 class ReadingOrderContainer final : public QAccessibleWidget
 {
 public:
@@ -103,45 +100,21 @@ private:
     const QList<QWidget *> &ordered() const
     {
         const QList<QWidget *> children = widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        QList<QRect> places;
-        places.reserve(children.size());
-        for (const QWidget *child : children)
-            places << child->geometry();
-        if (children != m_children || places != m_places) {
+        if (children != m_children) {
             m_children = children;
-            m_places = places;
-            m_ordered = readingOrder(children);
+            m_ordered = children;
+            // Widgets outside the table (none today) keep their stacking order, after the rest.
+            const auto position = [](const QWidget *w) {
+                const QVariant place = w->property(ReadingPositionProperty);
+                return place.isValid() ? place.toInt() : std::numeric_limits<int>::max();
+            };
+            std::stable_sort(m_ordered.begin(), m_ordered.end(),
+                             [&](const QWidget *a, const QWidget *b) { return position(a) < position(b); });
         }
         return m_ordered;
     }
 
-    static QList<QWidget *> readingOrder(QList<QWidget *> widgets)
-    {
-        std::stable_sort(widgets.begin(), widgets.end(), [](QWidget *a, QWidget *b) {
-            return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-        });
-        // A widget joins the line of the widget above it when its top lies less than a third of
-        // the smaller height below that line's first widget: the signs of a problem sit a little
-        // lower than its digits, while the rows of keys lie a whole key apart.
-        QList<QList<QWidget *>> lines;
-        for (QWidget *w : widgets) {
-            const QWidget *anchor = lines.isEmpty() ? nullptr : lines.last().first();
-            if (!anchor || w->y() - anchor->y() >= std::min(w->height(), anchor->height()) / 3)
-                lines.append(QList<QWidget *>());
-            lines.last().append(w);
-        }
-        QList<QWidget *> ordered;
-        for (QList<QWidget *> &line : lines) {
-            std::stable_sort(line.begin(), line.end(), [](QWidget *a, QWidget *b) {
-                return a->x() != b->x() ? a->x() < b->x() : a->y() < b->y();
-            });
-            ordered.append(line);
-        }
-        return ordered;
-    }
-
     mutable QList<QWidget *> m_children; // in stacking order, as last seen
-    mutable QList<QRect> m_places;
     mutable QList<QWidget *> m_ordered;
 };
 
@@ -179,31 +152,6 @@ private:
     }
 };
 
-// Labels whose caption is a bare number: their name says what the number counts ("せいかい 3"),
-// since a screen reader reading the whole window reads names, not descriptions.
-constexpr char CountedRoleProperty[] = "shisokuCountedRole";
-
-class CountLabelAccessible final : public QAccessibleWidget
-{
-public:
-    CountLabelAccessible(QLabel *label, Control role)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-        , m_role(role)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t != QAccessible::Name)
-            return QAccessibleWidget::text(t);
-        const QString caption = static_cast<QLabel *>(widget())->text();
-        return QString::fromStdString(SpokenWords::nameWithCaption(m_role, caption.toStdString()));
-    }
-
-private:
-    Control m_role;
-};
-
 QAccessibleInterface *factory(const QString &className, QObject *object)
 {
     if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
@@ -215,8 +163,6 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     // screen reader announces its title when it opens.
     if (widget->isWindow() && object->metaObject()->superClass() == &QWidget::staticMetaObject)
         return new WindowAccessible(widget);
-    if (auto *label = qobject_cast<QLabel *>(widget); label && label->property(CountedRoleProperty).isValid())
-        return new CountLabelAccessible(label, Control(label->property(CountedRoleProperty).toInt()));
     // The plain widgets that hold the controls: the client area and the stage's inner area.
     if (object->metaObject() == &QWidget::staticMetaObject && !widget->isWindow())
         return new ReadingOrderContainer(widget);
@@ -248,25 +194,32 @@ void Accessibility::shown(QWidget *widget)
         return;
     // The pictures it now covers leave the screen for the learner.
     for (QObject *sibling : widget->parentWidget()->children()) {
-        if (sibling == widget)
-            break;
         auto *below = qobject_cast<PictureBox *>(sibling);
-        if (below && !below->isHidden() && covers(widget, below)) {
+        if (below && !below->isHidden() && hidersOf(below).contains(widget)) {
             QAccessibleEvent gone(below, QAccessible::ObjectHide);
             QAccessible::updateAccessibility(&gone);
         }
     }
 }
 
-void Accessibility::describe(QWidget *widget, Control control, const SpokenWords::Description &words)
+void Accessibility::placeInReadingOrder(QWidget *widget, int position)
+{
+    widget->setProperty(ReadingPositionProperty, position);
+}
+
+void Accessibility::setHiddenBy(QWidget *widget, const QList<QWidget *> &hiders)
+{
+    QVariantList list;
+    for (QWidget *hider : hiders)
+        list << QVariant::fromValue(static_cast<QObject *>(hider));
+    widget->setProperty(HiddenByProperty, list);
+}
+
+void Accessibility::describe(QWidget *widget, const SpokenWords::Description &words)
 {
     static const bool factoryInstalled = (QAccessible::installFactory(factory), true);
     Q_UNUSED(factoryInstalled);
 
-    if (!words.counts.empty()) {
-        widget->setProperty(CountedRoleProperty, int(control));
-        forget(widget); // Qt may have described the label while it was being built
-    }
     if (!words.name.empty())
         widget->setAccessibleName(QString::fromStdString(words.name));
     if (!words.description.empty())

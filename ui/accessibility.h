@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "control.h"
 #include "spokenwords.h"
+
+#include <QList>
 
 class QWidget;
 
@@ -13,9 +14,16 @@ class QWidget;
 // caption alone would not say what they are for.
 namespace Accessibility {
 
-// Gives `widget`, a member of `control`, the words a screen reader says for it. Call once per
-// control, right after creating it.
-void describe(QWidget *widget, Control control, const SpokenWords::Description &words);
+// Gives `widget` the words a screen reader says for it. Call once per control, right after
+// creating it.
+void describe(QWidget *widget, const SpokenWords::Description &words);
+
+// Where `widget` comes in the order a screen reader meets the controls of its container.
+void placeInReadingOrder(QWidget *widget, int position);
+
+// The picture boxes that, when shown, hide most of the picture box `widget` from the learner,
+// and so from a screen reader too.
+void setHiddenBy(QWidget *widget, const QList<QWidget *> &hiders);
 
 // Call before and after showing a control.
 void aboutToShow(QWidget *widget);

@@ -119,7 +119,7 @@ void Form::build()
 
         if (style.pointSize > 0)
             w->setFont(captionFont(style.pointSize, style.bold));
-        Accessibility::describe(w, row->control, SpokenWords::of(row->control, row->index));
+        Accessibility::describe(w, SpokenWords::of(row->control, row->index));
         w->setObjectName(QString::fromStdString(memberName(row->control, row->index)));
         w->setGeometry(toPixels(row->left), toPixels(row->top), toPixels(row->width),
                        toPixels(row->height));
@@ -129,6 +129,17 @@ void Form::build()
 
     for (qsizetype i = 1; i < m_tabOrder.size(); ++i)
         QWidget::setTabOrder(m_tabOrder[i - 1], m_tabOrder[i]);
+
+    const auto reading = Layout::readingOrder();
+    for (std::size_t position = 0; position < reading.size(); ++position)
+        Accessibility::placeInReadingOrder(widget(reading[position]->control, reading[position]->index), int(position));
+    for (const ControlRow &row : Layout::rows()) {
+        QList<QWidget *> hiders;
+        for (const ControlRow *above : Layout::hiddenBy(row))
+            hiders << widget(above->control, above->index);
+        if (!hiders.isEmpty())
+            Accessibility::setHiddenBy(widget(row.control, row.index), hiders);
+    }
 
     m_client->setFixedSize(toPixels(Layout::ClientWidth),
                            toPixels(Layout::ClientHeight));
@@ -141,9 +152,30 @@ QWidget *Form::widget(Control control, int index) const
     return members.value(index);
 }
 
-void Form::setShown(Control control, int index, bool shown)
+void Form::apply(const BoardChange &change)
 {
-    QWidget *w = widget(control, index);
+    QWidget *w = widget(change.control, change.index);
+    if (w->isHidden() == change.shown)
+        setShown(w, change.shown);
+    if (change.index != 0)
+        return;
+    const QString caption = QString::fromUtf8(change.caption.data(), qsizetype(change.caption.size()));
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text() != caption)
+            label->setText(caption);
+        // A count is named with what it counts ("せいかい 3"); other labels by their caption.
+        QString name = QString::fromUtf8(change.spokenName.data(), qsizetype(change.spokenName.size()));
+        if (name == caption)
+            name.clear(); // Qt names the label by its text
+        if (label->accessibleName() != name)
+            label->setAccessibleName(name);
+    } else if (auto *button = qobject_cast<QAbstractButton *>(w); button && button->text() != caption) {
+        button->setText(caption);
+    }
+}
+
+void Form::setShown(QWidget *w, bool shown)
+{
     if (shown)
         Accessibility::aboutToShow(w);
     else
@@ -156,15 +188,6 @@ void Form::setShown(Control control, int index, bool shown)
 bool Form::isShown(Control control, int index) const
 {
     return !widget(control, index)->isHidden();
-}
-
-void Form::setCaption(Control control, const QString &text)
-{
-    QWidget *w = widget(control);
-    if (auto *label = qobject_cast<QLabel *>(w))
-        label->setText(text);
-    else if (auto *button = qobject_cast<QAbstractButton *>(w))
-        button->setText(text);
 }
 
 QString Form::caption(Control control, int index) const

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "board.h"
 #include "control.h"
 
 #include <QList>
@@ -13,9 +14,10 @@
 class QStyle;
 class QWidget;
 
-// Realises the window definition on a client widget and gives the program's logic its narrow
-// surface: show or hide a control, set a caption, and hear about presses. Geometry, fonts,
-// colours, pictures and stacking are settled here once and never touched afterwards.
+// Realises the window definition on a client widget, draws the changes the drill makes to its
+// board, and tells of presses. Geometry, fonts, colours, pictures, stacking, reading order and
+// which picture hides which are settled here once, from the layout table, and never touched
+// afterwards. The drill never asks the form what it shows: the board in the core holds that.
 class Form : public QObject
 {
     Q_OBJECT
@@ -27,13 +29,12 @@ public:
     QWidget *widget(Control control, int index = 0) const;
     int memberCount(Control control) const { return int(m_controls[int(control)].size()); }
 
-    void show(Control control, int index = 0) { setShown(control, index, true); }
-    void hide(Control control, int index = 0) { setShown(control, index, false); }
-    void setShown(Control control, int index, bool shown);
-    // The control's own visibility flag, independent of whether the window is on screen.
-    bool isShown(Control control, int index = 0) const;
+    // Shows or hides a member and sets its caption as the drill's board now has it.
+    void apply(const BoardChange &change);
 
-    void setCaption(Control control, const QString &text);
+    // What the widgets show, for tests and for the form's own press guard: the control's own
+    // visibility flag, independent of whether the window is on screen, and its caption.
+    bool isShown(Control control, int index = 0) const;
     QString caption(Control control, int index = 0) const;
 
     // Gives the keyboard focus to the first shown control, in tab order, that takes it.
@@ -50,6 +51,7 @@ signals:
 
 private:
     void build();
+    void setShown(QWidget *widget, bool shown);
 
     QWidget *m_client;
     std::unique_ptr<QStyle> m_classicStyle;

@@ -5,8 +5,9 @@
 #include "board.h"
 #include "drillstate.h"
 #include "guarded.h"
+#include "metronome.h"
 
-IntroAnimation::IntroAnimation(Board &board, DrillState &state, Ticker &timer)
+IntroAnimation::IntroAnimation(Board &board, DrillState &state, Metronome &timer)
     : m_board(board)
     , m_state(state)
     , m_timer(timer)

@@ -3,7 +3,7 @@
 #pragma once
 
 class Board;
-class Ticker;
+class Metronome;
 struct DrillState;
 
 // The red ball bouncing across the stage when the window opens: one frame per tick of the
@@ -11,14 +11,14 @@ struct DrillState;
 class IntroAnimation
 {
 public:
-    IntroAnimation(Board &board, DrillState &state, Ticker &timer);
+    IntroAnimation(Board &board, DrillState &state, Metronome &timer);
 
-    void tick(); // the intro timer, every 100 ms until the stage is gone
+    void tick(); // one frame, every 100 ms until the stage is gone
 
     static constexpr int FrameCount = 12;
 
 private:
     Board &m_board;
     DrillState &m_state;
-    Ticker &m_timer;
+    Metronome &m_timer;
 };

@@ -9,7 +9,7 @@
 
 #include <array>
 
-TimedTest::TimedTest(Board &board, DrillState &state, Drill &drill, Ticker &countdown)
+TimedTest::TimedTest(Board &board, DrillState &state, Drill &drill, Metronome &countdown)
     : m_board(board)
     , m_state(state)
     , m_drill(drill)
@@ -17,17 +17,17 @@ TimedTest::TimedTest(Board &board, DrillState &state, Drill &drill, Ticker &coun
 {
 }
 
-void TimedTest::pressTestButton()
+void TimedTest::pressTestButton(Milliseconds now)
 {
     if (m_state.correctCount >= Drill::TestUnlockThreshold)
-        startTest();
+        startTest(now);
 }
 
-// Starting again while a test runs restarts the one-second phase too (starting a running ticker
-// restarts its interval), so the fresh "30" stays up for a whole second like the first one.
-void TimedTest::startTest()
+// Starting again while a test runs restarts the one-second phase too, so the fresh "30" stays up
+// for a whole second like the first one.
+void TimedTest::startTest(Milliseconds now)
 {
-    m_countdown.start();
+    m_countdown.start(now);
     m_board.hide(Control::TestButton);
     m_board.show(Control::Countdown);
     m_board.setCaption(Control::Countdown, std::to_string(Seconds));
@@ -56,7 +56,7 @@ void TimedTest::tick()
 
 bool TimedTest::isRunning() const
 {
-    return m_countdown.isActive();
+    return m_countdown.isRunning();
 }
 
 std::string TimedTest::rankTitle(int correct)

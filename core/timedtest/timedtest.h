@@ -2,22 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "metronome.h"
+
 #include <string>
 
 class Drill;
 class Board;
-class Ticker;
 struct DrillState;
 
 // The 30-second test laid over the drill: the test button, the countdown and the rank title.
 class TimedTest
 {
 public:
-    TimedTest(Board &board, DrillState &state, Drill &drill, Ticker &countdown);
+    TimedTest(Board &board, DrillState &state, Drill &drill, Metronome &countdown);
 
-    void pressTestButton();
-    void startTest();
-    void tick(); // the countdown timer, once a second while a test runs
+    void pressTestButton(Milliseconds now);
+    void startTest(Milliseconds now);
+    void tick(); // one second of the countdown, as it falls due while a test runs
 
     bool isRunning() const;
 
@@ -30,5 +31,5 @@ private:
     Board &m_board;
     DrillState &m_state;
     Drill &m_drill;
-    Ticker &m_countdown;
+    Metronome &m_countdown;
 };

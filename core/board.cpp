@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "memoryboard.h"
+#include "board.h"
 
 #include "layout.h"
+#include "spokenwords.h"
 
-MemoryBoard::MemoryBoard()
+Board::Board()
 {
     for (int c = 0; c < ControlCount; ++c)
         m_shown[c].assign(std::size_t(Layout::memberCount(Control(c))), true);
@@ -14,32 +15,43 @@ MemoryBoard::MemoryBoard()
     }
 }
 
-void MemoryBoard::setShown(Control control, int index, bool shown)
+void Board::setShown(Control control, int index, bool shown)
 {
     auto &members = m_shown[int(control)];
     if (index < 0 || std::size_t(index) >= members.size() || members[std::size_t(index)] == shown)
         return;
     members[std::size_t(index)] = shown;
-    if (changed)
-        changed(control, index);
+    report(control, index);
 }
 
-bool MemoryBoard::isShown(Control control, int index) const
+bool Board::isShown(Control control, int index) const
 {
     const auto &members = m_shown[int(control)];
     return index >= 0 && std::size_t(index) < members.size() && members[std::size_t(index)];
 }
 
-void MemoryBoard::setCaption(Control control, const std::string &utf8)
+void Board::setCaption(Control control, const std::string &utf8)
 {
     if (m_captions[int(control)] == utf8)
         return;
     m_captions[int(control)] = utf8;
-    if (changed)
-        changed(control, 0);
+    report(control, 0);
 }
 
-std::string MemoryBoard::caption(Control control) const
+const std::string &Board::caption(Control control) const
 {
     return m_captions[int(control)];
+}
+
+void Board::report(Control control, int index)
+{
+    if (!changed)
+        return;
+    if (index != 0 || Layout::row(control)->style->kind == ControlKind::PictureBox) {
+        changed({control, index, isShown(control, index), {}, {}});
+        return;
+    }
+    const std::string &text = m_captions[int(control)];
+    const std::string name = SpokenWords::nameWithCaption(control, text);
+    changed({control, index, isShown(control, index), text, name});
 }

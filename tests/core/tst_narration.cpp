@@ -1,0 +1,3 @@
+// SPDX-FileCopyrightText: 2026 shisoku-keisan developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "check.h"

@@ -56,7 +56,6 @@ struct TestSession {
     std::string press(Control control, int index = 0) { return session.press(control, index); }
     // One second of the timed test's countdown going by.
     std::string countdownSecond() { return session.countdownTick(); }
-    void introTick() { session.introTick(); }
 
     bool shown(Control control, int index = 0) const { return board.isShown(control, index); }
     std::string caption(Control control) const { return board.caption(control); }

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The one place where the tests build a session and read its board: a Session on a MemoryBoard,
-// with timers that only remember whether they run and a random source that hands out the numbers
-// a test queued. Every test goes through this struct, so a change in how a session is made, or in
+// The one place where the tests build a session and read its board: a Session with alarms that
+// only remember when they would ring, a clock the test steps, and a random source that hands out
+// the numbers a test queued. Every test goes through this struct, so a change in how a session is made, or in
 // where its board lives, is met here alone.
 
 #include "board.h"
 #include "drillstate.h"
-#include "memoryboard.h"
+#include "metronome.h"
 #include "randomsource.h"
 #include "session.h"
 
@@ -34,32 +34,45 @@ public:
     int overdrawn = 0;
 };
 
-class IdleTicker final : public Ticker
+// An alarm as a front end's timer: set for a moment on the test's clock, or not set.
+class TestAlarm final : public Alarm
 {
 public:
-    void start() override { active = true; }
-    void stop() override { active = false; }
-    bool isActive() const override { return active; }
-    bool active = false;
+    explicit TestAlarm(const Milliseconds &clock)
+        : m_clock(clock)
+    {
+    }
+    void wakeIn(Milliseconds delay) override { ringsAt = m_clock + delay; }
+    void cancel() override { ringsAt = -1; }
+    Milliseconds ringsAt = -1;
+
+private:
+    const Milliseconds &m_clock;
 };
 
 struct TestSession {
-    MemoryBoard board;
-    IdleTicker introTimer;
-    IdleTicker countdownTimer;
+    Milliseconds now = 0; // the front end's monotonic clock, stepped by the tests
+    TestAlarm introAlarm{now};
+    TestAlarm countdownAlarm{now};
     ScriptedRandom random;
-    Session session{board, introTimer, countdownTimer, random};
+    Session session{introAlarm, countdownAlarm, random};
+    const Board &board = session.board();
 
-    TestSession() { session.load(); }
+    TestSession() { session.load(now); }
 
-    // A press as a front end delivers it; returns what a screen reader is told.
-    std::string press(Control control, int index = 0) { return session.press(control, index); }
-    // One second of the timed test's countdown going by.
-    std::string countdownSecond() { return session.countdownTick(); }
+    // A press as a front end delivers it, at the clock's time; returns what a screen reader is told.
+    std::string press(Control control, int index = 0) { return session.press(control, index, now); }
+    // One second of the timed test's countdown going by: the clock moves on a second and the
+    // countdown's alarm wakes the session.
+    std::string countdownSecond()
+    {
+        now += 1000;
+        return session.countdownTick(now);
+    }
 
     bool shown(Control control, int index = 0) const { return board.isShown(control, index); }
     std::string caption(Control control) const { return board.caption(control); }
-    bool countdownRunning() const { return countdownTimer.active; }
+    bool countdownRunning() const { return session.countdownTimer().isRunning(); }
 
     // Queues the draw that gives `value` out of `count` values starting at `first`.
     void willDraw(int value, int count, int first = 0)

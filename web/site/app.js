@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The drill's window in the page: the form built from the core's layout table, every press and
-// timer tick handed to the core, every change the core makes to its board shown, and what the
-// core says put where a screen reader hears it. A classic script rather than a module, so that
+// alarm handed to the core with the time, every change the core makes to its board drawn, and
+// what the core says put where a screen reader hears it. The page remembers nothing the core
+// needs: the core holds the board and the timers' schedules. A classic script rather than a module, so that
 // the page also runs opened straight from a folder.
 (function () {
   'use strict';
 
   const IdeographicSpace = '\u3000';
-  const Tickers = { intro: 0, countdown: 1 };
+  const Alarms = { intro: 0, countdown: 1 };
 
   let core = null;
   let layout = null;
@@ -22,60 +23,42 @@
   // The table's colours: #rrggbb, or the platform's colour for a role, which CSS names too.
   const cssColour = (colour) => ({ buttonText: 'ButtonText', windowBackground: 'Canvas' })[colour] || colour;
 
-  // A timer that ticks every `interval` ms counted from its start: tick k falls due k intervals
-  // after the start, so a late callback never delays the ticks after it. When the page was held
-  // up for longer than an interval, every tick that fell due is delivered at once.
-  class Ticker {
-    constructor(interval, onTick) {
-      this.interval = interval;
-      this.onTick = onTick;
+  // The page's monotonic clock, as every call into the core carries it. A build for tests can
+  // move it on (tickNow), so that a test need not wait for the seconds it checks.
+  let clockOffset = 0;
+  const now = () => performance.now() + clockOffset;
+
+  // A timer that only wakes the core, when the core asks: the core works out what has fallen due
+  // by then, so a callback that comes late (a busy or hidden tab) changes nothing but when the
+  // change is seen.
+  class Alarm {
+    constructor(onWake) {
+      this.onWake = onWake;
       this.timer = null;
-      this.started = 0;
-      this.ticks = 0;
-      this.run = 0; // changes with each start and stop, so a tick can tell it was stopped
     }
     get active() {
       return this.timer !== null;
     }
-    start() {
-      this.stop();
-      this.run += 1;
-      this.started = performance.now();
-      this.ticks = 0;
-      this.schedule();
+    wakeIn(delay) {
+      this.cancel();
+      this.timer = setTimeout(() => {
+        this.timer = null;
+        this.onWake();
+      }, delay);
     }
-    stop() {
+    cancel() {
       if (this.timer !== null)
         clearTimeout(this.timer);
       this.timer = null;
-      this.run += 1;
-    }
-    schedule() {
-      const due = this.started + (this.ticks + 1) * this.interval;
-      this.timer = setTimeout(() => this.fire(), Math.max(0, due - performance.now()));
-    }
-    fire() {
-      const run = this.run;
-      this.timer = -1; // running: neither idle nor waiting
-      while (run === this.run && performance.now() >= this.started + (this.ticks + 1) * this.interval) {
-        this.ticks += 1;
-        this.onTick();
-      }
-      if (run === this.run)
-        this.schedule();
     }
   }
 
-  const tickers = [];
+  const alarms = [];
 
   // ---- The board ----------------------------------------------------------------------------
 
   function text(pointer) {
     return core.UTF8ToString(pointer);
-  }
-
-  function captionOf(control) {
-    return text(core._shisoku_caption(control));
   }
 
   function isShown(member) {
@@ -121,19 +104,19 @@
       });
     } else {
       face.textContent = caption;
-      if (member.nameElement)
-        member.nameElement.textContent = text(core._shisoku_caption_name(row.control));
     }
   }
 
-  // The core changed one member: show or hide it, or take its new caption.
-  function boardChanged(control, index) {
+  // The core changed one member: it is shown or not, and a single label or button has this
+  // caption and is named so (a count "せいかい 3").
+  function boardChanged(control, index, shown, caption, spokenName) {
     const member = members[control][index];
-    member.element.classList.toggle('hidden', !core._shisoku_is_shown(control, index));
+    member.element.classList.toggle('hidden', !shown);
     if (index === 0 && member.row.kind !== 'picture') {
-      const caption = captionOf(control);
       if (caption !== member.caption)
         setCaption(member, caption);
+      if (member.nameElement)
+        member.nameElement.textContent = spokenName;
     }
     changedSinceSettled = true;
   }
@@ -153,30 +136,17 @@
       focusNext(lastFocused, 1);
   }
 
-  function overlapShare(above, below) {
-    const a = above.row;
-    const b = below.row;
-    const w = Math.min(a.left + a.width, b.left + b.width) - Math.max(a.left, b.left);
-    const h = Math.min(a.top + a.height, b.top + b.height) - Math.max(a.top, b.top);
-    return w > 0 && h > 0 ? (w * h) / (b.width * b.height) : 0;
-  }
-
-  let pictureStack = [];
+  // The core's table says which pictures hide most of which.
+  let pictures = [];
   function markCoveredPictures() {
-    pictureStack.forEach((below, i) => {
-      let covered = false;
-      if (isShown(below)) {
-        for (let j = i + 1; j < pictureStack.length && !covered; ++j) {
-          const above = pictureStack[j];
-          covered = isShown(above) && above.row.insideStage === below.row.insideStage
-            && overlapShare(above, below) >= 0.9;
-        }
-      }
+    for (const picture of pictures) {
+      const covered = isShown(picture)
+        && picture.row.hiddenBy.some((rowNumber) => isShown(memberOfRow[rowNumber]));
       if (covered)
-        below.element.setAttribute('aria-hidden', 'true');
+        picture.element.setAttribute('aria-hidden', 'true');
       else
-        below.element.removeAttribute('aria-hidden');
-    });
+        picture.element.removeAttribute('aria-hidden');
+    }
   }
 
   // ---- What a screen reader hears -------------------------------------------------------------
@@ -194,7 +164,7 @@
   // ---- Presses, keys and ticks ----------------------------------------------------------------
 
   function press(member) {
-    const words = text(core._shisoku_press(member.row.control, member.row.index));
+    const words = text(core._shisoku_press(member.row.control, member.row.index, now()));
     settle();
     say(words);
   }
@@ -225,12 +195,12 @@
       focusNext(buttonsInTabOrder[buttonsInTabOrder.length - 1], 1);
   }
 
-  function tickerChanged(which, active) {
-    const ticker = tickers[which];
-    if (active)
-      ticker.start();
+  // The core asks to be woken `delay` ms from now, or not at all (-1).
+  function alarmChanged(which, delay) {
+    if (delay >= 0)
+      alarms[which].wakeIn(delay);
     else
-      ticker.stop();
+      alarms[which].cancel();
   }
 
   // ---- Building the form ----------------------------------------------------------------------
@@ -313,35 +283,20 @@
     return label;
   }
 
-  // Screen readers meet the controls in reading order: line by line from the top, left to right
-  // within a line. A control joins the line of the one above it when its top lies less than a
-  // third of the smaller height below that line's first control.
-  function readingOrder(list) {
-    const byPlace = [...list].sort((a, b) => (a.row.top - b.row.top) || (a.row.left - b.row.left));
-    const lines = [];
-    for (const member of byPlace) {
-      const anchor = lines.length ? lines[lines.length - 1][0] : null;
-      if (!anchor || px(member.row.top) - px(anchor.row.top)
-          >= Math.floor(Math.min(px(member.row.height), px(anchor.row.height)) / 3))
-        lines.push([]);
-      lines[lines.length - 1].push(member);
-    }
-    return lines.flatMap((line) => line.sort((a, b) => (a.row.left - b.row.left) || (a.row.top - b.row.top)));
-  }
+  const memberOfRow = [];
 
   function build() {
     const rows = layout.rows;
-    const stage = [];
-    const client = [];
     layout.stacking.forEach((rowNumber, height) => {
       const row = rows[rowNumber];
       const member = { row, element: null, caption: undefined };
       (members[row.control] = members[row.control] || [])[row.index] = member;
+      memberOfRow[rowNumber] = member;
       if (row.kind === 'picture') {
         const made = makePicture(row);
         member.element = made.element;
         member.inner = made.inner;
-        pictureStack.push(member);
+        pictures.push(member);
       } else {
         member.element = row.kind === 'button' ? makeButton(row, member) : makeLabel(row, member);
         const style = member.element.style;
@@ -357,17 +312,20 @@
       style.height = px(row.height) + 'px';
       style.zIndex = String(height + 1);
       member.element.dataset.member = row.member;
-      (row.insideStage ? stage : client).push(member);
     });
+    // Document order is the order a screen reader reads in, as the core's table gives it.
     const stageMember = members.flat().find((m) => m.inner && m.row.sunkenFrame);
-    stageMember.inner.append(...readingOrder(stage).map((m) => m.element));
-    form.append(...readingOrder(client).map((m) => m.element));
+    for (const rowNumber of layout.reading) {
+      const member = memberOfRow[rowNumber];
+      (member.row.insideStage ? stageMember.inner : form).append(member.element);
+    }
     form.style.width = px(layout.clientWidth) + 'px';
     form.style.height = px(layout.clientHeight) + 'px';
     buttonsInTabOrder = members.flat().filter((m) => m.row.kind === 'button')
       .sort((a, b) => a.row.tabIndex - b.row.tabIndex);
 
-    // Every caption as the layout gives it; the load hands out the changing ones.
+    // Every caption as the layout gives it, as the core's board starts; the load reports the
+    // captions it changes.
     measurer.className = 'measurer';
     measurer.style.cssText = '';
     measurer.style.position = 'absolute';
@@ -378,7 +336,7 @@
     document.body.append(measurer);
     for (const member of members.flat()) {
       if (member.row.kind !== 'picture')
-        setCaption(member, member.row.index === 0 ? captionOf(member.row.control) : member.row.content);
+        setCaption(member, member.row.content);
     }
   }
 
@@ -422,14 +380,14 @@
 
   async function start() {
     const bytes = Uint8Array.from(atob(window.shisokuCoreWasm), (c) => c.charCodeAt(0));
-    core = await window.createShisokuCore({ wasmBinary: bytes, boardChanged, tickerChanged });
+    core = await window.createShisokuCore({ wasmBinary: bytes, boardChanged, alarmChanged });
     layout = JSON.parse(text(core._shisoku_layout()));
-    tickers[Tickers.intro] = new Ticker(layout.introTimerMs, () => {
-      core._shisoku_intro_tick();
+    alarms[Alarms.intro] = new Alarm(() => {
+      core._shisoku_intro_tick(now());
       settle();
     });
-    tickers[Tickers.countdown] = new Ticker(layout.countdownTimerMs, () => {
-      const words = text(core._shisoku_countdown_tick());
+    alarms[Alarms.countdown] = new Alarm(() => {
+      const words = text(core._shisoku_countdown_tick(now()));
       settle();
       say(words);
       return words;
@@ -443,7 +401,7 @@
     document.addEventListener('keydown', onKeyDown);
     document.addEventListener('contextmenu', preventDefault);
     document.addEventListener('dblclick', preventDefault);
-    core._shisoku_load();
+    core._shisoku_load(now());
     changedSinceSettled = true;
     settle();
     // The focus starts on the first shown button in tab order, as in the desktop window.
@@ -475,13 +433,15 @@
     queuedDraws() {
       return core._shisoku_queued_draws();
     },
-    // Whether each timer (the opening's, the countdown's) is running.
+    // Whether each timer (the opening's, the countdown's) is set to wake the core.
     tickers() {
-      return tickers.map((t) => t.active);
+      return alarms.map((a) => a.active);
     },
-    // One tick of a timer now, without waiting for it; what it said.
+    // Moves the page's clock on by one interval of a timer and wakes the core for it now,
+    // without waiting; what it said.
     tickNow(which) {
-      return tickers[which].onTick() || '';
+      clockOffset += which === Alarms.intro ? layout.introTimerMs : layout.countdownTimerMs;
+      return alarms[which].onWake() || '';
     },
   };
 

@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drill's core as the web page reaches it: a handful of C functions over one Session on a
-// MemoryBoard. The page builds its form from the layout this module hands out, sends it presses
-// and timer ticks, and hears of every change to the board through Module.boardChanged and of
-// every timer started or stopped through Module.tickerChanged.
+// The drill's core as the web page reaches it: a handful of C functions over one Session. The
+// page builds its form from the layout this module hands out, sends it presses and alarm
+// wake-ups with the time of its monotonic clock, hears of every change to the board through
+// Module.boardChanged, which carries the member's new state, and is told when to wake the
+// session next through Module.alarmChanged. The page never asks the core what it shows.
 
 #include "layout.h"
 #include "layoutjson.h"
-#include "memoryboard.h"
 #include "randomsource.h"
 #include "session.h"
-#include "spokenwords.h"
 
 #include <emscripten.h>
 
@@ -19,36 +18,32 @@
 
 namespace {
 
-EM_JS(void, notifyBoardChanged, (int control, int index), { Module.boardChanged(control, index); });
-EM_JS(void, notifyTickerChanged, (int ticker, bool active), { Module.tickerChanged(ticker, active); });
+// The texts are handed over as pointers into the module's memory, valid for the call only.
+EM_JS(void, notifyBoardChanged,
+      (int control, int index, bool shown, const char *caption, int captionLength, const char *spokenName,
+       int spokenNameLength),
+      {
+          Module.boardChanged(control, index, shown, UTF8ToString(caption, captionLength),
+                              UTF8ToString(spokenName, spokenNameLength));
+      });
+EM_JS(void, notifyAlarmChanged, (int alarm, double delay), { Module.alarmChanged(alarm, delay); });
 
-enum TickerId { IntroTicker = 0, CountdownTicker = 1 };
+enum AlarmId { IntroAlarm = 0, CountdownAlarm = 1 };
 
-// The page keeps the real timer; this side only says when it should run.
-class PageTicker final : public Ticker
+// The page keeps the real timer; this side only says when it should wake the session (a delay
+// of -1: not at all).
+class PageAlarm final : public Alarm
 {
 public:
-    explicit PageTicker(TickerId id)
+    explicit PageAlarm(AlarmId id)
         : m_id(id)
     {
     }
-    void start() override
-    {
-        m_active = true;
-        notifyTickerChanged(m_id, true);
-    }
-    void stop() override
-    {
-        if (!m_active)
-            return;
-        m_active = false;
-        notifyTickerChanged(m_id, false);
-    }
-    bool isActive() const override { return m_active; }
+    void wakeIn(Milliseconds delay) override { notifyAlarmChanged(m_id, double(delay)); }
+    void cancel() override { notifyAlarmChanged(m_id, -1); }
 
 private:
-    TickerId m_id;
-    bool m_active = false;
+    AlarmId m_id;
 };
 
 // The program's clock-seeded source, unless a test has queued the numbers the next draws give.
@@ -70,11 +65,10 @@ private:
 };
 
 struct Page {
-    MemoryBoard board;
-    PageTicker introTimer{IntroTicker};
-    PageTicker countdownTimer{CountdownTicker};
+    PageAlarm introAlarm{IntroAlarm};
+    PageAlarm countdownAlarm{CountdownAlarm};
     PageRandom random;
-    Session session{board, introTimer, countdownTimer, random};
+    Session session{introAlarm, countdownAlarm, random};
     std::string said; // the last text handed to the page, alive until the next call
 };
 
@@ -82,7 +76,11 @@ Page &page()
 {
     static Page *instance = [] {
         auto *made = new Page;
-        made->board.changed = [](Control control, int index) { notifyBoardChanged(int(control), index); };
+        made->session.board().changed = [](const BoardChange &change) {
+            notifyBoardChanged(int(change.control), change.index, change.shown, change.caption.data(),
+                               int(change.caption.size()), change.spokenName.data(),
+                               int(change.spokenName.size()));
+        };
         return made;
     }();
     return *instance;
@@ -110,46 +108,30 @@ EMSCRIPTEN_KEEPALIVE const char *shisoku_layout()
     return json.c_str();
 }
 
+// Every time is in milliseconds on the page's monotonic clock (performance.now()).
+
 // The window's first state; the board reports every member it hides.
-EMSCRIPTEN_KEEPALIVE void shisoku_load()
+EMSCRIPTEN_KEEPALIVE void shisoku_load(double now)
 {
-    page().session.load();
+    page().session.load(Milliseconds(now));
 }
 
 // A press of a button; returns what a screen reader should say (UTF-8, maybe empty).
-EMSCRIPTEN_KEEPALIVE const char *shisoku_press(int control, int index)
+EMSCRIPTEN_KEEPALIVE const char *shisoku_press(int control, int index, double now)
 {
     if (!isControl(control))
         return handOver({});
-    return handOver(page().session.press(Control(control), index));
+    return handOver(page().session.press(Control(control), index, Milliseconds(now)));
 }
 
-EMSCRIPTEN_KEEPALIVE void shisoku_intro_tick()
+EMSCRIPTEN_KEEPALIVE void shisoku_intro_tick(double now)
 {
-    page().session.introTick();
+    page().session.introTick(Milliseconds(now));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *shisoku_countdown_tick()
+EMSCRIPTEN_KEEPALIVE const char *shisoku_countdown_tick(double now)
 {
-    return handOver(page().session.countdownTick());
-}
-
-EMSCRIPTEN_KEEPALIVE int shisoku_is_shown(int control, int index)
-{
-    return isControl(control) && page().board.isShown(Control(control), index);
-}
-
-EMSCRIPTEN_KEEPALIVE const char *shisoku_caption(int control)
-{
-    return handOver(isControl(control) ? page().board.caption(Control(control)) : std::string());
-}
-
-// The accessible name of a label or button as its caption now reads ("せいかい 3").
-EMSCRIPTEN_KEEPALIVE const char *shisoku_caption_name(int control)
-{
-    if (!isControl(control))
-        return handOver({});
-    return handOver(SpokenWords::nameWithCaption(Control(control), page().board.caption(Control(control))));
+    return handOver(page().session.countdownTick(Milliseconds(now)));
 }
 
 // For tests: the next draw gives r (0 <= r < 1) instead of a clock-seeded number.

@@ -37,7 +37,7 @@ describe('names and roles', () => {
     const page = await fresh();
     assert.equal(await page.title(), 'ヌビラポンタ\u00a0 Ver.4'); // two spaces, the first kept by a no-break space
     const nodes = await tree(page);
-    assert.deepEqual(named(nodes, 'button'), ['R', 'たし算', 'ひき算', 'かけ算', 'わり算']);
+    assert.deepEqual(named(nodes, 'button'), ['たし算', 'ひき算', 'かけ算', 'わり算', 'R']);
     assert.equal(find(nodes, 'button', 'R').description, 'れんしゅうするかず');
     assert.deepEqual(named(nodes, 'image'), ['つぎのけいさんをしましょう']);
     await page.context().close();
@@ -51,6 +51,16 @@ describe('names and roles', () => {
     const nodes = await tree(page);
     const images = named(nodes, 'image');
     assert.deepEqual(images, ['つぎのけいさんをしましょう', '7', 'たす', '5', 'は', '1', '2', 'せいかい']);
+    // The whole page in the core's reading order: the problem, こたえ with the answer and the
+    // mark, the keys, the score column, then the buttons that lead on.
+    const order = await page.$$eval('#form [data-member]', (all) => all
+      .filter((e) => e.getClientRects().length > 0).map((e) => e.dataset.member));
+    assert.deepEqual(order, ['Banner(0)',
+      'FirstOnesAndSigns(7)', 'FirstOnesAndSigns(10)', 'SecondOperand(5)', 'FirstOnesAndSigns(11)',
+      'Heading(0)', 'RevealedTens(1)', 'RevealedOnes(2)', 'FirstOnesAndSigns(12)',
+      ...Array.from({ length: 21 }, (_, i) => `AnswerKey(${i})`),
+      'Heading(1)', 'CorrectCount(0)', 'Heading(2)', 'WrongCount(0)', 'Heading(3)', 'Score(0)',
+      'NextProblemButton(0)', 'BackButton(0)', 'FixedOperandButton(0)']);
     const keys = nodes.filter((n) => n.role === 'button' && n.description === 'こたえ').map((n) => n.name);
     assert.deepEqual(keys, Array.from({ length: 21 }, (_, i) => String(i)));
     assert.equal(find(nodes, 'button', '＋－×÷').description, 'メニューにもどる');

@@ -152,6 +152,7 @@ EMSCRIPTEN_KEEPALIVE const char *shisoku_caption_name(int control)
     return handOver(SpokenWords::nameWithCaption(Control(control), page().board.caption(Control(control))));
 }
 
+#ifdef SHISOKU_TEST_HOOKS
 // For tests: the next draw gives r (0 <= r < 1) instead of a clock-seeded number.
 EMSCRIPTEN_KEEPALIVE void shisoku_queue_draw(double r)
 {
@@ -163,5 +164,6 @@ EMSCRIPTEN_KEEPALIVE int shisoku_queued_draws()
 {
     return int(page().random.queued.size());
 }
+#endif
 
 } // extern "C"

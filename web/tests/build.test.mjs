@@ -8,7 +8,8 @@ import assert from 'node:assert/strict';
 import { appendFile, readFile, rm, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import {
-  closeAll, launch, open, productionSiteDir, rebuiltCopy, serve, siteDir, workerVersion,
+  closeAll, differingPixels, launch, open, productionSiteDir, rebuiltCopy, repository, serve, siteDir,
+  workerVersion,
 } from './support.mjs';
 
 let browser;
@@ -31,6 +32,19 @@ describe('test hooks', () => {
       }
     });
   }
+});
+
+describe('the icons', () => {
+  test('recompressed, each holds exactly the pixels the asset generator drew', async () => {
+    const page = await browser.newPage(); // a blank page, which may show data: pictures
+    const png = async (file) => `data:image/png;base64,${(await readFile(file)).toString('base64')}`;
+    for (const size of [64, 192, 512]) {
+      const name = `appIcon-${size}.png`;
+      assert.equal(await differingPixels(page, await png(join(repository, 'assets', name)),
+        await png(join(productionSiteDir, 'icons', name))), 0, name);
+    }
+    await page.close();
+  });
 });
 
 describe('the cache name', () => {

@@ -47,7 +47,8 @@ self.addEventListener('install', (event) => {
     const cache = await caches.open(Cache);
     await keep(cache, './', await page());
     await Promise.all(Core.slice(1).map(async (file) => keep(cache, file, await fetch(file, { cache: 'force-cache' }))));
-    // An update keeps the drawings the older version kept, and may fetch its optional files anew.
+    // An update keeps what the older version kept: the drawings (from the HTTP cache when it holds
+    // them) and the optional files (asked again, as their addresses carry no hash).
     const kept = async (file) => {
       for (const name of older) {
         if (await (await caches.open(name)).match(file, { ignoreSearch: true }))
@@ -56,8 +57,10 @@ self.addEventListener('install', (event) => {
       return false;
     };
     await Promise.all([...Pictures, ...Optional].map(async (file) => {
-      const known = older.length && await kept(file);
-      const response = await held(file) || (known ? await fetch(file).catch(() => null) : null);
+      const again = older.length > 0 && await kept(file);
+      const fresh = again && !file.includes('?v=');
+      const response = (fresh ? null : await held(file))
+        || (again ? await fetch(file, { cache: fresh ? 'no-cache' : 'force-cache' }).catch(() => null) : null);
       if (response?.ok)
         await cache.put(file, response);
     }));

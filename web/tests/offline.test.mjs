@@ -7,22 +7,25 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { appendFile, readFile, rm } from 'node:fs/promises';
 import { join } from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
-  closeAll, member, open, problemDraws, problemShown, rebuiltCopy, serve, serveAndLaunch,
+  closeAll, member, open, problemDraws, problemShown, rebuiltCopy, repository, serve, serveAndLaunch,
   siteDir, waitForMenu, willDraw, workerVersion,
 } from './support.mjs';
 import { kept, whenKeptOffline } from './firstvisit.mjs';
 
 let server;
 let browser;
-let nextBuild; // the test site with one more line in app.js, stamped anew
+let nextBuild; // the test site with one more line in app.js and one picture encoded anew, stamped anew
 before(async () => {
   ({ server, browser } = await serveAndLaunch());
-  nextBuild = await rebuiltCopy(siteDir, (dir) =>
-    appendFile(join(dir, 'app.js'), '\ndocument.documentElement.dataset.build = "next";\n'));
+  nextBuild = await rebuiltCopy(siteDir, async (dir) => {
+    await appendFile(join(dir, 'app.js'), '\ndocument.documentElement.dataset.build = "next";\n');
+    execFileSync('gif2webp', ['-quiet', '-m', '1', join(repository, 'assets/digit7.gif'), '-o', join(dir, 'pictures/digit7.webp')]);
+  });
 });
 after(async () => {
   await closeAll(browser, server);
@@ -77,7 +80,7 @@ describe('offline', () => {
     await page.context().close();
   });
 
-  test('a new version replaces the old cache whole', async () => {
+  test('a new version replaces the old cache whole, the drawing kept included', async () => {
     const context = await browser.newContext({ viewport: { width: 679, height: 446 } });
     const page = await open(browser, server.url, { context });
     const [oldName] = (await whenKeptOffline(page, 1)).names;
@@ -90,7 +93,10 @@ describe('offline', () => {
         assert.ok(tries < 100, `caches after 10 s: ${await page.evaluate(() => caches.keys())}`);
         await page.waitForTimeout(100);
       }
-      await whenKeptOffline(page, 1);
+      // The pictures' addresses changed with the picture: the new cache holds the new ones.
+      const picturesHash = (await readFile(join(nextBuild, 'pictures.js'), 'utf8')).match(/Version = '(\w+)'/)[1];
+      const { files } = await whenKeptOffline(page, 1);
+      assert.equal(files.filter((f) => f.endsWith(`.webp?v=${picturesHash}`)).length, 20);
       await playsOffline(page, server);
       assert.equal(await page.evaluate(() => document.documentElement.dataset.build), 'next');
     } finally {

@@ -5,10 +5,10 @@
 // navigation, the moment the menu takes presses and the moment the first problem stands on the
 // page after Space presses the focused たし算. Median and slowest of 15 runs.
 //   node bench/web-startup.mjs            (after tools/bootstrap web)
-import { launch, serve } from '../web/tests/support.mjs';
+import { launch, productionSiteDir, serve } from '../web/tests/support.mjs';
 
 const runs = Number(process.env.SHISOKU_RUNS || 15);
-const server = await serve();
+const server = await serve(productionSiteDir); // the page's site, as a school serves it
 const browser = await launch();
 const ready = [];
 const problem = [];

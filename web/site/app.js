@@ -219,7 +219,8 @@
   }
 
   function pictureSource(asset) {
-    return `pictures/${asset}${rendering === 1 ? '' : '@' + rendering + 'x'}.webp`;
+    // The address carries the pictures' hash (web/stamp-site), so a held copy is the right one.
+    return `pictures/${asset}${rendering === 1 ? '' : '@' + rendering + 'x'}.webp?v=${window.shisokuPicturesVersion}`;
   }
 
   function makePicture(row) {
@@ -378,9 +379,51 @@
     event.preventDefault();
   }
 
+  // When the drill cannot start, the page says why, for the teacher and for the school's IT.
+  const Failures = {
+    policy: ['このサイトの セキュリティー ポリシー (Content-Security-Policy) が WebAssembly を ゆるしていません。',
+      "The site's security policy (Content-Security-Policy) forbids WebAssembly: it must allow 'wasm-unsafe-eval'."],
+    old: ['この ブラウザーは ふるくて WebAssembly が つかえません。ブラウザーを あたらしくしてください。',
+      'This browser is too old: it has no WebAssembly. Please update it.'],
+    other: ['ページの よみこみで エラーが ありました。', 'The page met an error while loading: '],
+  };
+  function showFailure(cause, error) {
+    const [japanese, english] = Failures[cause];
+    const box = document.createElement('div');
+    box.id = 'failure';
+    box.setAttribute('role', 'alert');
+    const line = (words, lang) => {
+      const paragraph = document.createElement('p');
+      paragraph.lang = lang;
+      paragraph.textContent = words;
+      box.append(paragraph);
+      return paragraph;
+    };
+    line('ドリルを はじめられませんでした。' + japanese, 'ja');
+    line('The drill cannot start. ' + english + (cause === 'other' ? String(error && error.message || error) : ''), 'en');
+    const help = line('がっこうの IT たんとうの かたへ / For the school\'s IT: ', 'en');
+    const source = document.querySelector('#notices a[href^="http"]');
+    const link = document.createElement('a');
+    link.href = source ? source.href.replace(/\/?$/, '/blob/main/docs/web.md') : 'https://';
+    link.textContent = 'docs/web.md';
+    help.append(link);
+    document.body.prepend(box);
+  }
+
   async function start() {
-    const bytes = Uint8Array.from(atob(window.shisokuCoreWasm), (c) => c.charCodeAt(0));
-    core = await window.createShisokuCore({ wasmBinary: bytes, boardChanged, alarmChanged });
+    let forbidden = false; // the page's or the server's policy refused the module
+    document.addEventListener('securitypolicyviolation', (event) => {
+      forbidden = forbidden || event.blockedURI === 'wasm-eval';
+    });
+    try {
+      if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
+        return showFailure('old');
+      const bytes = Uint8Array.from(atob(window.shisokuCoreWasm), (c) => c.charCodeAt(0));
+      core = await window.createShisokuCore({ wasmBinary: bytes, boardChanged, alarmChanged });
+    } catch (error) {
+      const refused = forbidden || /Content.Security.Policy|wasm-(unsafe-)?eval/i.test(String(error && error.message));
+      return showFailure(refused ? 'policy' : 'other', error);
+    }
     layout = JSON.parse(text(core._shisoku_layout()));
     alarms[Alarms.intro] = new Alarm(() => {
       core._shisoku_intro_tick(now());
@@ -412,7 +455,10 @@
   }
 
   // Served from a web server, the page can be installed and then works without the network;
-  // opened from a folder it needs neither.
+  // opened from a folder it needs neither. The worker starts once the pictures are in, so that it
+  // finds them in the HTTP cache; once it serves the page, the pictures shown are asked for
+  // through it, which keeps any it does not hold yet (a server that forbids caching, a new
+  // drawing after a change of density).
   function offerOffline() {
     if (!/^https?:$/.test(location.protocol))
       return;
@@ -420,10 +466,24 @@
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
-    if ('serviceWorker' in navigator)
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+    if (!('serviceWorker' in navigator))
+      return;
+    const loaded = (image) => image.complete || new Promise((done) => {
+      image.addEventListener('load', done, { once: true });
+      image.addEventListener('error', done, { once: true });
+    });
+    const keepPictures = () => {
+      if (navigator.serviceWorker.controller)
+        form.querySelectorAll('img').forEach((image) => fetch(image.src).catch(() => {}));
+    };
+    navigator.serviceWorker.addEventListener('controllerchange', keepPictures);
+    Promise.all([...form.querySelectorAll('img')].map(loaded))
+      .then(() => navigator.serviceWorker.register('sw.js'))
+      .then(keepPictures)
+      .catch(() => {});
   }
 
+  // <test hooks>: only in the test build (web/build-site leaves this out of the page's app.js).
   // Tests reach the core through this: queue the random source's next numbers, and read what a
   // member shows.
   window.shisoku = {
@@ -444,6 +504,7 @@
       return alarms[which].onWake() || '';
     },
   };
+  // </test hooks>
 
   start();
 })();

@@ -134,6 +134,7 @@ EMSCRIPTEN_KEEPALIVE const char *shisoku_countdown_tick(double now)
     return handOver(page().session.countdownTick(Milliseconds(now)));
 }
 
+#ifdef SHISOKU_TEST_HOOKS
 // For tests: the next draw gives r (0 <= r < 1) instead of a clock-seeded number.
 EMSCRIPTEN_KEEPALIVE void shisoku_queue_draw(double r)
 {
@@ -145,5 +146,6 @@ EMSCRIPTEN_KEEPALIVE int shisoku_queued_draws()
 {
     return int(page().random.queued.size());
 }
+#endif
 
 } // extern "C"

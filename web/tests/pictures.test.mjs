@@ -127,7 +127,7 @@ describe('viewports', () => {
       assert.ok(images.length >= 5);
       for (const image of images) {
         assert.ok(image.complete && image.natural[0] > 0, `${image.src} did not load`);
-        assert.match(image.src, rendering === 1 ? /^pictures\/\w+\.webp$/ : new RegExp(`@${rendering}x\\.webp$`));
+        assert.match(image.src, rendering === 1 ? /^pictures\/\w+\.webp\?v=[0-9a-f]{12}$/ : new RegExp(`@${rendering}x\\.webp\\?v=[0-9a-f]{12}$`));
         assert.deepEqual(image.natural, image.size.map((n) => n * rendering), image.src);
       }
       // Nothing to scroll.

@@ -4,15 +4,19 @@
 // playwright-core, and helpers that act as a learner would (clicks, taps, keys) and read the
 // page as the learner and a screen reader meet it.
 
+import { createHash } from 'node:crypto';
 import { createServer } from 'node:http';
 import { readFile, stat } from 'node:fs/promises';
 import { extname, join, normalize, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const here = fileURLToPath(new URL('.', import.meta.url));
 export const repository = resolve(here, '../..');
-export const siteDir = resolve(process.env.SHISOKU_WEB_SITE || join(repository, 'build-web/site'));
+// The tests' build of the site (with the hooks a test drives the drill by), and the page's own.
+export const siteDir = resolve(process.env.SHISOKU_WEB_SITE || join(repository, 'build-web/test-site'));
+export const productionSiteDir = resolve(process.env.SHISOKU_WEB_PRODUCTION_SITE || join(repository, 'build-web/site'));
 export const chromiumPath = process.env.SHISOKU_CHROMIUM || '/usr/bin/chromium';
 
 // The control roles in the core's order (core/control.h).
@@ -30,33 +34,80 @@ const types = {
   '.wasm': 'application/wasm',
 };
 
-// Serves `dir` on 127.0.0.1 at a free port. `override(path)` may answer a path with other bytes
-// (a new version of a file); every request is counted in `requests`.
-export async function serve(dir = siteDir) {
-  const state = { requests: [], override: null, offline: false };
+// Serves `dir` on 127.0.0.1 at a free port, or several sites at once: { '/a/': dirA, '/b/': dirB }.
+// `override(path)` may answer a path with other bytes (a new version of a file); every request is
+// counted in `requests`, and `sent()` tells the bytes the server sent, headers included.
+// Options: `like: 'server'` answers as a usual web server does (gzip or brotli as the browser asks,
+// ETag and Last-Modified, 304 for a copy the browser holds, no Cache-Control); `types` sets the
+// Content-Type of extensions (and '' that of others), `headers` adds headers to every answer, and
+// `refuse` (a RegExp) answers matching paths with 404.
+export async function serve(dir = siteDir, { like = 'test', types: ownTypes = {}, headers = {}, refuse = null } = {}) {
+  const mounts = typeof dir === 'string' ? { '/': dir } : dir;
+  const typeOf = { ...types, '': 'application/octet-stream', ...ownTypes };
+  const state = { requests: [], log: [], override: null, offline: false };
+  const sockets = new Set();
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     state.requests.push(path);
-    const relative = normalize(path === '/' ? '/index.html' : path).replace(/^\/+/, '');
+    const prefix = Object.keys(mounts).filter((p) => path.startsWith(p)).sort((a, b) => b.length - a.length)[0];
+    const inside = prefix === undefined ? '' : path.slice(prefix.length - 1);
+    const relative = normalize(inside === '/' || inside === '' ? '/index.html' : inside).replace(/^\/+/, '');
     try {
-      let body = state.override ? state.override(relative) : null;
+      if (prefix === undefined || refuse?.test(path))
+        throw new Error('refused');
+      const root = mounts[prefix];
+      let body = state.override ? await state.override(relative) : null;
+      let modified = new Date();
       if (body === null || body === undefined) {
-        const file = join(dir, relative);
-        if (!file.startsWith(dir) || !(await stat(file)).isFile())
+        const file = join(root, relative);
+        if (!file.startsWith(root) || !(await stat(file)).isFile())
           throw new Error('not a file');
         body = await readFile(file);
+        modified = (await stat(file)).mtime;
       }
-      response.writeHead(200, { 'Content-Type': types[extname(relative)] || 'application/octet-stream',
-        'Cache-Control': 'no-cache' });
+      body = Buffer.from(body);
+      const type = typeOf[extname(relative)] ?? typeOf[''];
+      const head = { 'Content-Type': type, ...headers };
+      if (like !== 'server') {
+        response.writeHead(200, { ...head, 'Cache-Control': 'no-cache' });
+        response.end(body);
+        return;
+      }
+      const tag = `"${createHash('sha1').update(body).digest('hex').slice(0, 16)}"`;
+      Object.assign(head, { ETag: tag, 'Last-Modified': modified.toUTCString(), Vary: 'Accept-Encoding' });
+      if (request.headers['if-none-match'] === tag) {
+        response.writeHead(304, head);
+        response.end();
+        state.log.push({ path, status: 304, bytes: 0 });
+        return;
+      }
+      const accepted = request.headers['accept-encoding'] || '';
+      if (/^(text\/|application\/(manifest\+)?json)/.test(type) || ['.js', '.css', '.html', '.txt', '.webmanifest'].includes(extname(relative))) {
+        if (/\bbr\b/.test(accepted)) {
+          body = brotliCompressSync(body, { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } });
+          head['Content-Encoding'] = 'br';
+        } else if (/\bgzip\b/.test(accepted)) {
+          body = gzipSync(body, { level: 9 });
+          head['Content-Encoding'] = 'gzip';
+        }
+      }
+      response.writeHead(200, head);
       response.end(body);
+      state.log.push({ path, status: 200, bytes: body.length, encoding: head['Content-Encoding'] });
     } catch {
-      response.writeHead(404);
+      response.writeHead(404, headers);
       response.end();
+      state.log.push({ path, status: 404, bytes: 0 });
     }
   });
+  server.on('connection', (socket) => sockets.add(socket));
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
   state.url = `http://127.0.0.1:${server.address().port}/`;
-  state.close = () => new Promise((done) => server.close(done));
+  state.sent = () => [...sockets].reduce((sum, socket) => sum + socket.bytesWritten, 0);
+  state.close = () => new Promise((done) => {
+    server.close(done);
+    server.closeAllConnections?.();
+  });
   return state;
 }
 
@@ -208,4 +259,22 @@ export async function differingPixels(page, a, b) {
     }
     return differing;
   }, [a, b]);
+}
+
+// A copy of a built site in a new temporary folder, changed by `change(dir)` and stamped again
+// as web/build-site does (web/stamp-site): the next build of the site.
+export async function rebuiltCopy(site, change = async () => {}) {
+  const { cp, mkdtemp } = await import('node:fs/promises');
+  const { tmpdir } = await import('node:os');
+  const { execFileSync } = await import('node:child_process');
+  const dir = await mkdtemp(join(tmpdir(), 'shisoku-site-'));
+  await cp(site, dir, { recursive: true });
+  await change(dir);
+  execFileSync(join(repository, 'web/stamp-site'), [dir]);
+  return dir;
+}
+
+// The cache name the worker of a built site uses (its version, as web/stamp-site wrote it).
+export async function workerVersion(site) {
+  return (await readFile(join(site, 'sw.js'), 'utf8')).match(/const Version = '([^']+)'/)[1];
 }

@@ -119,6 +119,9 @@
           face.append(document.createElement('br'));
         face.append(line);
       });
+      // A button whose caption is a value (the R button) is named by what it sets and the value.
+      if (row.counts)
+        element.setAttribute('aria-label', text(core._shisoku_caption_name(row.control)));
     } else {
       face.textContent = caption;
       if (member.nameElement)

@@ -84,10 +84,13 @@ describe('every key says what it is', () => {
 });
 
 describe('no machine translation', () => {
-  test('the page says it is not to be translated', async () => {
+  // Chromium offers its translator unless the page has the "notranslate" meta; translate="no"
+  // alone did not stop the offer (heard through Orca).
+  test('the page says it is not to be translated, in both ways', async () => {
     const page = await fresh();
     assert.deepEqual(await page.evaluate(() => [document.documentElement.getAttribute('translate'),
-      document.documentElement.translate]), ['no', false]);
+      document.documentElement.translate, document.querySelector('meta[name="google"]')?.content]),
+    ['no', false, 'notranslate']);
     await page.context().close();
   });
 });

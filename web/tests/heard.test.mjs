@@ -8,7 +8,9 @@
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { closeAll, member, open, problemDraws, serveAndLaunch, waitForMenu, willDraw } from './support.mjs';
+import {
+  answerRight, caption, closeAll, isShown, member, open, problemDraws, serveAndLaunch, waitForMenu, willDraw,
+} from './support.mjs';
 
 let server;
 let browser;
@@ -79,6 +81,32 @@ describe('every key says what it is', () => {
       const words = (await buttons(page)).get('FixedOperandButton(0)');
       assert.equal(heardAs(words), `れんしゅうするかず ${value}`, `after ${presses} presses`);
     }
+    await page.context().close();
+  });
+});
+
+describe('what is said', () => {
+  // The test is started anew while one runs (21 right answers in it bring the test button back):
+  // the countdown label was on screen before and after, only its number went up.
+  test('a test restarted while one runs is announced again', async () => {
+    const page = await fresh();
+    await answerRight(page, 21);
+    await page.click(member('TestButton'));
+    await answerRight(page, 21, 'NextProblemButton');
+    await page.evaluate(() => window.shisoku.tickNow(1)); // at least one second has gone
+    assert.equal(await isShown(page, 'TestButton'), true);
+    assert.notEqual(await caption(page, 'Countdown'), '30');
+    await page.evaluate(() => {
+      window.added = [];
+      new MutationObserver((changes) => {
+        for (const change of changes)
+          for (const node of change.addedNodes)
+            window.added.push(node.textContent);
+      }).observe(document.getElementById('said'), { childList: true });
+    });
+    await page.click(member('TestButton'));
+    assert.equal(await caption(page, 'Countdown'), '30');
+    assert.deepEqual(await page.evaluate(() => window.added), ['テスト。30びょう']);
     await page.context().close();
   });
 });

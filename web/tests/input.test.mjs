@@ -6,7 +6,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  caption, closeAll, heard, isShown, member, open, problemDraws, problemShown, serveAndLaunch,
+  answerRight, caption, closeAll, heard, isShown, member, open, problemDraws, problemShown, serveAndLaunch,
   waitForMenu, willDraw,
 } from './support.mjs';
 
@@ -23,17 +23,6 @@ async function fresh(options = {}) {
 
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset.member ?? null);
 const counts = async (page) => [await caption(page, 'CorrectCount'), await caption(page, 'WrongCount')];
-
-// Answers `count` additions right (1 + 1 each) from the menu, then poses the next problem.
-async function answerRight(page, count) {
-  await willDraw(page, ...problemDraws.addition(1, 1));
-  await page.click(member('OperationButton', 0));
-  for (let i = 0; i < count; ++i) {
-    await page.click(member('AnswerKey', 2));
-    await willDraw(page, ...problemDraws.addition(1, 1));
-    await page.click(member('NextProblemButton', 0));
-  }
-}
 
 describe('a held key presses once', () => {
   // Where the key is held, and what one press (and no more) leaves.

@@ -80,22 +80,35 @@ describe('the opening', () => {
           if (m && /^(IntroBall|IntroStage)\(/.test(m) && change.attributeName === 'class') {
             if (window.ballLog.length === 0)
               window.probeLateness(performance.now(), [1200]);
-            window.ballLog.push([m, !change.target.classList.contains('hidden'), performance.now()]);
+            // The class before the change: a frame shown and hidden again within one task (ticks
+            // that fell due together on a busy machine) is still seen to have been shown.
+            window.ballLog.push([m, !(change.oldValue ?? '').split(' ').includes('hidden'), performance.now(), change.target]);
           }
         }
-      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['class'] });
+      }).observe(document, { subtree: true, attributes: true, attributeFilter: ['class'], attributeOldValue: true });
     };
     const page = await open(browser, server.url, { initScript: `(${installProbe})(); (${watchBall})();` });
     await waitForMenu(page);
-    const log = await page.evaluate(() => window.ballLog);
+    // Each change as [member, shown after it, time]: what a change left is what the next change
+    // of the same member found, or, for its last change, what it shows now.
+    const log = await page.evaluate(() => window.ballLog.map(([m, , time, target], i) => {
+      const next = window.ballLog.slice(i + 1).find((entry) => entry[3] === target);
+      return [m, next ? next[1] : !target.classList.contains('hidden'), time];
+    }));
     // The load starts the opening's timer and hides every frame, within a few milliseconds; the
     // ticks fall due counted from that start, so one late tick delays neither the next nor the end.
     const started = log.find(([m, shown]) => m.startsWith('IntroBall') && !shown);
-    const shownFrames = log.filter(([m, shown]) => shown && m.startsWith('IntroBall'))
-      .map(([m]) => Number(m.match(/\d+/)[0]));
-    // Then frames 0 to 10 are seen in turn (frame 11 is shown and hidden again within the tick
-    // that takes the stage away).
-    assert.deepEqual(shownFrames, [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+    const shown = log.filter(([m, on]) => on && m.startsWith('IntroBall'));
+    const shownFrames = shown.map(([m]) => Number(m.match(/\d+/)[0]));
+    // None early: frame k comes with the tick due (k + 1) intervals after the timer's start,
+    // which lies a few milliseconds before the load's hiding. Late ones may come together.
+    for (const [m, , when] of shown) {
+      const k = Number(m.match(/\d+/)[0]);
+      assert.ok(when - started[2] >= (k + 1) * 100 - 50, `frame ${k} came ${when - started[2]} ms after the load`);
+    }
+    // Then frames 0 to 11 are shown in turn (frame 11 is hidden again within the tick that
+    // takes the stage away).
+    assert.deepEqual(shownFrames, [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]);
     const stageGone = log.find(([m, shown]) => m === 'IntroStage(0)' && !shown);
     const elapsed = stageGone[2] - started[2];
     // Twelve intervals from the timer's start, which came a little before the load's hiding.

@@ -118,7 +118,7 @@ std::string Layout::json()
     const auto rows = Layout::rows();
     for (const ControlRow &row : rows) {
         const ControlStyle &style = *row.style;
-        const SpokenWords::Description words = SpokenWords::of(row.control, row.index);
+        const SpokenWords::Description words = SpokenWords::onPage(row.control, row.index);
         json.separator().raw("{");
         json.key("control").value(int(row.control));
         json.key("index").value(row.index);

@@ -10,7 +10,8 @@ namespace Layout {
 // browser builds its form from it, and the scripts that drive a window from outside find each
 // control in it. Every row carries its role, member, kind, place and size in twips, tab index,
 // style (colours as "#rrggbb" or the platform's "buttonText" / "windowBackground"), its content
-// and the words a screen reader says for it; "stacking" lists the rows from the lowest up.
+// and the words a screen reader says for it on a page (SpokenWords::onPage); "stacking" lists
+// the rows from the lowest up.
 std::string json();
 
 } // namespace Layout

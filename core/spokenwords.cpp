@@ -34,6 +34,8 @@ const char *countedWord(Control control)
         return "とくてん";
     case Control::Countdown:
         return "のこり";
+    case Control::FixedOperandButton:
+        return "れんしゅうするかず";
     default:
         return "";
     }
@@ -133,10 +135,25 @@ SpokenWords::Description SpokenWords::of(Control control, int index)
     return {};
 }
 
+SpokenWords::Description SpokenWords::onPage(Control control, int index)
+{
+    Description words = of(control, index);
+    switch (control) {
+    case Control::AnswerKey:
+    case Control::TensKey:
+    case Control::OnesKey:
+        return {words.name + ' ' + words.description, {}, {}};
+    case Control::FixedOperandButton:
+        return {{}, {}, countedWord(control)};
+    default:
+        return words;
+    }
+}
+
 std::string SpokenWords::nameWithCaption(Control control, const std::string &caption)
 {
     const std::string counts = countedWord(control);
-    if (!counts.empty() && isBareNumber(caption))
+    if (!counts.empty() && (isBareNumber(caption) || control == Control::FixedOperandButton))
         return counts + ' ' + caption;
     return caption;
 }

@@ -22,8 +22,14 @@ struct Description {
 
 Description of(Control control, int index);
 
+// The same words for a web page. Orca's web script speaks a push button whose name is one
+// character and which has a description by its description alone ("こたえ", never the digit), so
+// on a page the name carries everything: a key its number and its pad ("1 10のくらい"), the R
+// button its value after what it sets ("れんしゅうするかず R"), and the description goes.
+Description onPage(Control control, int index);
+
 // The name of a label or button with `caption`: the caption, after the counted word when the
-// caption is a bare number.
+// caption is a bare number; on a page the R button's caption (R, 1..9) after its word.
 std::string nameWithCaption(Control control, const std::string &caption);
 
 // The reading of a picture, as a child would say it ("たす"); a digit reads as itself.

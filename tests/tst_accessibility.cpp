@@ -94,6 +94,18 @@ void enter(ScriptedWindow &w, Scene scene)
     }
 }
 
+// A key as the platform delivers it to the window: one stroke, or held down through `repeats`
+// auto-repeats, which X11 sends as a release and a press both marked as repeated.
+void strike(QWindow *window, int key, const QString &text, int repeats)
+{
+    QTest::simulateEvent(window, true, key, Qt::NoModifier, text, false);
+    for (int i = 0; i < repeats; ++i) {
+        QTest::simulateEvent(window, false, key, Qt::NoModifier, text, true);
+        QTest::simulateEvent(window, true, key, Qt::NoModifier, text, true);
+    }
+    QTest::simulateEvent(window, false, key, Qt::NoModifier, text, false);
+}
+
 // Buttons clicked one after another, each as a control and its member index.
 using Presses = QList<std::pair<Control, int>>;
 
@@ -122,6 +134,8 @@ private slots:
     void shownButtonTakesAssistivePress();
     void spacePressesFocusedMenuButton_data();
     void spacePressesFocusedMenuButton();
+    void heldKeyPressesOnce_data();
+    void heldKeyPressesOnce();
 };
 
 void AccessibilityTest::pictureNames_data()
@@ -490,6 +504,64 @@ void AccessibilityTest::spacePressesFocusedMenuButton()
     QVERIFY(w.form().isShown(Control::NextProblemButton, tabs));
     QVERIFY(!w.form().isShown(Control::OperationButton, tabs));
     QVERIFY(w.script.isEmpty());
+}
+
+void AccessibilityTest::heldKeyPressesOnce_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Scene>("scene");
+    QTest::addColumn<Control>("focused");
+    QTest::addColumn<bool>("presses"); // whether one stroke presses the focused button
+    const auto space = QStringLiteral(" ");
+    const auto enter = QStringLiteral("\r");
+    QTest::newRow("Space on たし算") << int(Qt::Key_Space) << space << Scene::Menu << Control::OperationButton << true;
+    QTest::newRow("Return on たし算") << int(Qt::Key_Return) << enter << Scene::Menu << Control::OperationButton << false;
+    QTest::newRow("keypad Enter on たし算") << int(Qt::Key_Enter) << enter << Scene::Menu << Control::OperationButton << false;
+    QTest::newRow("Space on テスト") << int(Qt::Key_Space) << space << Scene::TestUnlocked << Control::TestButton << true;
+    QTest::newRow("Return on テスト") << int(Qt::Key_Return) << enter << Scene::TestUnlocked << Control::TestButton << false;
+}
+
+// A key held down does what one stroke of it does: no repeat presses the button the focus has
+// moved on to (Return presses no button in this window: it has no default button).
+void AccessibilityTest::heldKeyPressesOnce()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(Scene, scene);
+    QFETCH(Control, focused);
+    QFETCH(bool, presses);
+    struct Outcome {
+        DrillState before;
+        DrillState state;
+        QStringList shown;
+        bool testRunning;
+        bool focusedHidden;
+    };
+    const auto run = [&](int repeats) {
+        ScriptedWindow w;
+        enter(w, scene);
+        for (int i = 0; i < 12; ++i) // enough for every press a fault might make
+            w.willDraw(5, 10);
+        w.window->show();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(w.window.get())); }();
+        w.form().widget(focused, 0)->setFocus();
+        const DrillState before = w.state();
+        strike(w.window->windowHandle(), key, text, repeats);
+        return Outcome{before, w.state(), shownControls(w.form()), w.window->countdownTimer().isActive(),
+                       w.form().widget(focused, 0)->isHidden()};
+    };
+    const Outcome held = run(5);
+    if (QTest::currentTestFailed())
+        return;
+    const Outcome struck = run(0);
+    QVERIFY(held.state == struck.state);
+    QCOMPARE(held.shown, struck.shown);
+    QCOMPARE(held.testRunning, struck.testRunning);
+    // The stroke itself: it presses the focused button, which goes away, or changes nothing.
+    QCOMPARE(struck.focusedHidden, presses);
+    QCOMPARE(struck.state == struck.before, !presses);
+    QCOMPARE(struck.testRunning, presses && scene == Scene::TestUnlocked);
 }
 
 QTEST_MAIN(AccessibilityTest)

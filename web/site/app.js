@@ -117,6 +117,8 @@
         setCaption(member, caption);
       if (member.nameElement)
         member.nameElement.textContent = spokenName;
+      else if (member.row.kind === 'button' && member.row.counts)
+        member.element.setAttribute('aria-label', spokenName); // the R button: "れんしゅうするかず 3"
     }
     changedSinceSettled = true;
   }
@@ -183,8 +185,13 @@
   }
 
   // Tab and Shift+Tab walk the shown buttons in the desktop's tab order and wrap around, as
-  // within the desktop window.
+  // within the desktop window. A held key presses once: the browser would take each repeat of
+  // Enter as a new press of whatever button the focus has moved on to.
   function onKeyDown(event) {
+    if (event.repeat && (event.key === 'Enter' || event.key === ' ')) {
+      event.preventDefault();
+      return;
+    }
     if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey)
       return;
     event.preventDefault();
@@ -193,6 +200,41 @@
       focusNext(current, event.shiftKey ? -1 : 1);
     else
       focusNext(buttonsInTabOrder[buttonsInTabOrder.length - 1], 1);
+  }
+
+  // Taps, finger by finger. The browser makes no click of a tap while another finger touches
+  // the screen (a hand resting on it, two keys touched together), so each finger that lands on a
+  // shown button presses it when it lifts still inside it, whatever other fingers do; the click
+  // the browser might make of it as well is cancelled. Two keys touched together are two presses,
+  // as two quick taps are: the core counts only the first answer.
+  const touchedButtons = new Map(); // touch identifier -> member
+  function memberOfButton(element) {
+    const button = element instanceof Element ? element.closest('button.control') : null;
+    return button ? buttonsInTabOrder.find((m) => m.element === button) : undefined;
+  }
+  function onTouchStart(event) {
+    for (const touch of event.changedTouches) {
+      const member = memberOfButton(touch.target);
+      if (member && isShown(member))
+        touchedButtons.set(touch.identifier, member);
+    }
+  }
+  function onTouchEnd(event) {
+    for (const touch of event.changedTouches) {
+      const member = touchedButtons.get(touch.identifier);
+      if (!member)
+        continue;
+      touchedButtons.delete(touch.identifier);
+      if (event.cancelable)
+        event.preventDefault();
+      const box = member.element.getBoundingClientRect();
+      const inside = touch.clientX >= box.left && touch.clientX < box.right
+        && touch.clientY >= box.top && touch.clientY < box.bottom;
+      if (event.type === 'touchend' && inside && isShown(member)) {
+        member.element.focus({ preventScroll: true });
+        press(member);
+      }
+    }
   }
 
   // The core asks to be woken `delay` ms from now, or not at all (-1).
@@ -442,6 +484,9 @@
     watchDensity();
     window.addEventListener('resize', fit);
     document.addEventListener('keydown', onKeyDown);
+    form.addEventListener('touchstart', onTouchStart, { passive: true });
+    form.addEventListener('touchend', onTouchEnd, { passive: false });
+    form.addEventListener('touchcancel', onTouchEnd, { passive: false });
     document.addEventListener('contextmenu', preventDefault);
     document.addEventListener('dblclick', preventDefault);
     core._shisoku_load(now());

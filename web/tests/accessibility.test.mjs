@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page as a screen reader meets it, read from Chromium's accessibility tree: the desktop's
-// names, descriptions and roles, the reading order, the live region's words, and the keyboard.
+// The page as a screen reader meets it, read from Chromium's accessibility tree: names (the keys'
+// in full in heard.test.mjs), descriptions and roles, the reading order, the live region's words,
+// and the keyboard.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -37,8 +38,7 @@ describe('names and roles', () => {
     const page = await fresh();
     assert.equal(await page.title(), 'ヌビラポンタ\u00a0 Ver.4'); // two spaces, the first kept by a no-break space
     const nodes = await tree(page);
-    assert.deepEqual(named(nodes, 'button'), ['たし算', 'ひき算', 'かけ算', 'わり算', 'R']);
-    assert.equal(find(nodes, 'button', 'R').description, 'れんしゅうするかず');
+    assert.deepEqual(named(nodes, 'button'), ['たし算', 'ひき算', 'かけ算', 'わり算', 'れんしゅうするかず R']);
     assert.deepEqual(named(nodes, 'image'), ['つぎのけいさんをしましょう']);
     await page.context().close();
   });
@@ -61,8 +61,8 @@ describe('names and roles', () => {
       ...Array.from({ length: 21 }, (_, i) => `AnswerKey(${i})`),
       'Heading(1)', 'CorrectCount(0)', 'Heading(2)', 'WrongCount(0)', 'Heading(3)', 'Score(0)',
       'NextProblemButton(0)', 'BackButton(0)', 'FixedOperandButton(0)']);
-    const keys = nodes.filter((n) => n.role === 'button' && n.description === 'こたえ').map((n) => n.name);
-    assert.deepEqual(keys, Array.from({ length: 21 }, (_, i) => String(i)));
+    const keys = nodes.filter((n) => n.role === 'button' && / こたえ$/.test(n.name)).map((n) => n.name);
+    assert.deepEqual(keys, Array.from({ length: 21 }, (_, i) => `${i} こたえ`));
     assert.equal(find(nodes, 'button', '＋－×÷').description, 'メニューにもどる');
     assert.ok(find(nodes, 'button', 'つぎのもんだい'));
     assert.ok(!find(nodes, 'button', 'たし算'), 'a hidden menu button is in the tree');
@@ -80,10 +80,9 @@ describe('names and roles', () => {
     await willDraw(page, ...problemDraws.multiplication(4, 8));
     await page.click(member('OperationButton', 2));
     let nodes = await tree(page);
-    const pads = nodes.filter((n) => n.role === 'button' && /のくらい$/.test(n.description))
-      .map((n) => `${n.description} ${n.name}`);
+    const pads = nodes.filter((n) => n.role === 'button' && /のくらい$/.test(n.name)).map((n) => n.name);
     assert.equal(pads.length, 20);
-    assert.ok(pads.includes('10のくらい 3') && pads.includes('1のくらい 2'));
+    assert.ok(pads.includes('3 10のくらい') && pads.includes('2 1のくらい'));
     await page.click(member('TensKey', 3));
     await page.click(member('OnesKey', 2));
     await page.click(member('TensKey', 1));

@@ -6,7 +6,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  caption, closeAll, heard, isShown, member, open, problemDraws, problemShown, serveAndLaunch,
+  answerRight, caption, closeAll, heard, isShown, member, open, problemDraws, problemShown, serveAndLaunch,
   shownMembers, waitForMenu, ways, willDraw,
 } from './support.mjs';
 
@@ -127,17 +127,6 @@ describe('the operand selector', () => {
     await page.context().close();
   });
 });
-
-// Answers `count` additions right (1 + 1 each), starting from the menu.
-async function answerRight(page, count) {
-  await willDraw(page, ...problemDraws.addition(1, 1));
-  await page.click(member('OperationButton', 0));
-  for (let i = 0; i < count; ++i) {
-    await page.click(member('AnswerKey', 2));
-    await willDraw(page, ...problemDraws.addition(1, 1));
-    await page.click(member('NextProblemButton', 0));
-  }
-}
 
 describe('the timed test', () => {
   test('21 right answers bring the test button with the next problem, not before', async () => {

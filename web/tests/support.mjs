@@ -172,6 +172,18 @@ export const problemDraws = {
 
 export const member = (role, index = 0) => `[data-member="${role}(${index})"]`;
 
+// Answers `count` additions right (1 + 1 each) by click, starting from the menu (or from a
+// problem, with `from` the next-problem button); the next problem stands after each answer.
+export async function answerRight(page, count, from = 'OperationButton') {
+  await willDraw(page, ...problemDraws.addition(1, 1));
+  await page.click(member(from, 0));
+  for (let i = 0; i < count; ++i) {
+    await page.click(member('AnswerKey', 2));
+    await willDraw(page, ...problemDraws.addition(1, 1));
+    await page.click(member('NextProblemButton', 0));
+  }
+}
+
 // The members the learner sees, as "Role(i)", in the core's order.
 export async function shownMembers(page) {
   return page.evaluate(() => [...document.querySelectorAll('[data-member]')]

@@ -5,7 +5,7 @@
 ; an administrator can install it: into %LOCALAPPDATA%\Programs\shisoku-keisan, a shortcut in the
 ; Start menu (and, if wanted, on the desktop) and an entry in Settings > Apps. Its pages are in
 ; Japanese on a Japanese Windows and in English elsewhere; /S installs with the defaults.
-; packaging/windows/make-setup defines:
+; tools/windows/make-setup defines:
 ;   VERSION, VERSION_QUAD   4.0 and 4.0.0.0
 ;   TITLE_FILE              defines WINDOW_TITLE, the title of the program's window, by which
 ;                           a running copy is found

@@ -26,7 +26,8 @@ win_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 win_version=$(sed -nE 's/^project\(shisoku-keisan VERSION ([0-9.]+).*/\1/p' "$win_root/CMakeLists.txt")
 [ -n "$win_version" ] || { echo "no project version in $win_root/CMakeLists.txt" >&2; return 1; }
 # shellcheck disable=SC2034 # for the scripts that source this file
-win_title="ヌビラポンタ  Ver.4" # two spaces
+win_title=$(sed -n 's/.*WindowTitle\[\] = "\(.*\)";.*/\1/p' "$win_root/core/layout.h")
+[ -n "$win_title" ] || { echo "no window title in $win_root/core/layout.h" >&2; return 1; }
 win_build=${SHISOKU_WINDOWS_BUILD_DIR:-$win_root/build-windows}
 # shellcheck disable=SC2034 # for the scripts that source this file
 win_stage=$win_build/stage/shisoku-keisan

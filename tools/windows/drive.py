@@ -20,7 +20,7 @@
 #     press read from screenshots before the next (the faces' colours and the board's pictures
 #     as the program reduces them to that scale). Writes the screen with the answered problem to
 #     shot.png when given.
-#   drive.py package TITLE SHOTS                        (tools/check-windows-package)
+#   drive.py package TITLE SHOTS                        (tools/windows/check-package)
 #     The window titled TITLE, started from the setup's shortcut, at 96 dpi: its size, then each
 #     operation chosen from the menu, its problem read and answered right, and the ring must
 #     show. Keeps the client area in SHOTS/: 1-menu.png, then for each operation the problem
@@ -164,7 +164,7 @@ def small_screen(probe, display_dpi, shot=None):
     return w
 
 
-# -- check-windows-package
+# -- tools/windows/check-package
 
 FILES = ['addition', 'subtraction', 'multiplication', 'division']
 

@@ -261,7 +261,7 @@
   }
 
   function pictureSource(asset) {
-    // The address carries the pictures' hash (web/stamp-site), so a held copy is the right one.
+    // The address carries the pictures' hash (tools/web/stamp-site), so a held copy is the right one.
     return `pictures/${asset}${rendering === 1 ? '' : '@' + rendering + 'x'}.webp?v=${window.shisokuPicturesVersion}`;
   }
 
@@ -528,7 +528,7 @@
       .catch(() => {});
   }
 
-  // <test hooks>: only in the test build (web/build-site leaves this out of the page's app.js).
+  // <test hooks>: only in the test build (tools/web/build-site leaves this out of the page's app.js).
   // Tests reach the core through this: queue the random source's next numbers, and read what a
   // member shows.
   window.shisoku = {

@@ -57,7 +57,7 @@ describe('the cache name', () => {
     }, true],
     ['the licence changed', (dir) => appendFile(join(dir, 'LICENSE.txt'), '\n'), true],
   ];
-  let baseline; // the site stamped again as it is: what web/build-site gave
+  let baseline; // the site stamped again as it is: what tools/web/build-site gave
   let again;
   before(async () => { baseline = await workerVersion(again = await rebuiltCopy(productionSiteDir)); });
   after(() => rm(again, { recursive: true, force: true }));

@@ -3,7 +3,7 @@
 // What a first visit costs the school's line: the page opened once in a fresh Chromium profile
 // from a server that answers as a usual web server does (compressed as the browser asks), until
 // the page is kept for offline use; every byte the server sent, the service worker's included.
-// Run on its own (tools/measure-web does) it prints the figures at the sizes of the budget test.
+// Run on its own (tools/web/measure does) it prints the figures at the sizes of the budget test.
 //   node web/tests/firstvisit.mjs [SITE_DIR]
 
 import { pathToFileURL } from 'node:url';

@@ -274,7 +274,7 @@ export async function differingPixels(page, a, b) {
 }
 
 // A copy of a built site in a new temporary folder, changed by `change(dir)` and stamped again
-// as web/build-site does (web/stamp-site): the next build of the site.
+// as tools/web/build-site does (tools/web/stamp-site): the next build of the site.
 export async function rebuiltCopy(site, change = async () => {}) {
   const { cp, mkdtemp } = await import('node:fs/promises');
   const { tmpdir } = await import('node:os');
@@ -282,11 +282,11 @@ export async function rebuiltCopy(site, change = async () => {}) {
   const dir = await mkdtemp(join(tmpdir(), 'shisoku-site-'));
   await cp(site, dir, { recursive: true });
   await change(dir);
-  execFileSync(join(repository, 'web/stamp-site'), [dir]);
+  execFileSync(join(repository, 'tools/web/stamp-site'), [dir]);
   return dir;
 }
 
-// The cache name the worker of a built site uses (its version, as web/stamp-site wrote it).
+// The cache name the worker of a built site uses (its version, as tools/web/stamp-site wrote it).
 export async function workerVersion(site) {
   return (await readFile(join(site, 'sw.js'), 'utf8')).match(/const Version = '([^']+)'/)[1];
 }

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 shisoku-keisan developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Shared by the tools that work in a fresh minimal Debian 12 root (tools/fresh-debian-ci,
-# tools/check-package); sourced, not run. Such a tool starts with
+# Shared by the tools that work in a fresh minimal Debian 12 root (tools/debian/fresh-ci,
+# tools/debian/check-package); sourced, not run. Such a tool starts with
 #   fresh_root_unshare "$0" "$@"
 # which re-runs it as root in a private mount namespace: every mount it makes is invisible to the
 # rest of the machine and disappears with it, however it ends. Each root is made new from the
@@ -70,7 +70,7 @@ fresh_root_base() {
 fresh_root_new() {
   local root
   trap fresh_root_cleanup EXIT
-  "$(dirname "${BASH_SOURCE[0]}")/need-packages" debootstrap >&2
+  "$(dirname "${BASH_SOURCE[0]}")/../need-packages" debootstrap >&2
   fresh_root_base >&2
   root=$(mktemp -d /var/tmp/fresh-root.XXXXXX)
   fresh_root_dirs+=("$root")

@@ -108,6 +108,8 @@ void strike(QWindow *window, int key, const QString &text, int repeats)
 
 // Buttons clicked one after another, each as a control and its member index.
 using Presses = QList<std::pair<Control, int>>;
+// Controls in the order the focus visits them.
+using Controls = QList<std::pair<Control, int>>;
 
 } // namespace
 
@@ -136,6 +138,8 @@ private slots:
     void spacePressesFocusedMenuButton();
     void heldKeyPressesOnce_data();
     void heldKeyPressesOnce();
+    void tabGoesOnFromTheLastKey_data();
+    void tabGoesOnFromTheLastKey();
 };
 
 void AccessibilityTest::pictureNames_data()
@@ -562,6 +566,55 @@ void AccessibilityTest::heldKeyPressesOnce()
     QCOMPARE(struck.focusedHidden, presses);
     QCOMPARE(struck.state == struck.before, !presses);
     QCOMPARE(struck.testRunning, presses && scene == Scene::TestUnlocked);
+}
+
+void AccessibilityTest::tabGoesOnFromTheLastKey_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<Controls>("walk"); // from the last key, one Tab each, round to the first key
+    const std::pair back{Control::BackButton, 0};
+    const std::pair selector{Control::FixedOperandButton, 0};
+    const auto next = [](Operation o) { return std::pair{Control::NextProblemButton, int(o)}; };
+    const std::pair firstKey{Control::AnswerKey, 0};
+    const std::pair lastKey{Control::AnswerKey, 20};
+    // The tab indexes: keys 35-55, つぎのもんだい of addition 56, the back button 89, the selector
+    // 90, つぎのもんだい of subtraction 92, the tens and ones keys 93-112, つぎのもんだい of
+    // multiplication 115 and of division 116. The order of the roles would agree for addition only.
+    QTest::newRow("addition") << int(Operation::Addition)
+                              << Controls{lastKey, next(Operation::Addition), back, selector, firstKey};
+    QTest::newRow("subtraction") << int(Operation::Subtraction)
+                                 << Controls{lastKey, back, selector, next(Operation::Subtraction), firstKey};
+    QTest::newRow("multiplication") << int(Operation::Multiplication)
+                                    << Controls{{Control::OnesKey, 9}, next(Operation::Multiplication), back,
+                                                selector, {Control::TensKey, 0}};
+    QTest::newRow("division") << int(Operation::Division)
+                              << Controls{lastKey, back, selector, next(Operation::Division), firstKey};
+}
+
+// Keyboard only, in each operation's board: from the last key the Tab key goes on in the window's
+// tab order through the shown controls, and round to the first key.
+void AccessibilityTest::tabGoesOnFromTheLastKey()
+{
+    QFETCH(int, operation);
+    QFETCH(Controls, walk);
+    ScriptedWindow w;
+    w.script << 0.5 << 0.5; // each operation draws its two operands
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.window.get()));
+    w.press(Control::OperationButton, operation);
+    QVERIFY(w.script.isEmpty());
+    QVERIFY(w.form().isShown(walk.first().first, walk.first().second));
+    w.form().widget(walk.first().first, walk.first().second)->setFocus(Qt::TabFocusReason);
+    for (qsizetype i = 1; i < walk.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *focused = QApplication::focusWidget();
+        QWidget *expected = w.form().widget(walk[i].first, walk[i].second);
+        QVERIFY2(focused == expected,
+                 qPrintable(QStringLiteral("Tab %1 went to %2, not %3")
+                                .arg(i)
+                                .arg(focused ? focused->objectName() : QStringLiteral("nothing"))
+                                .arg(expected->objectName())));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -113,6 +113,8 @@ private slots:
     void pressesAreHeard();
     void testStartAndEndAreHeard_data();
     void testStartAndEndAreHeard();
+    void testRestartIsHeard_data();
+    void testRestartIsHeard();
     void selectorIsHeard();
     void notificationIsInert();
     void wholeWindowReadsTheBoardAfterFiveProblems();
@@ -242,6 +244,48 @@ void AnnouncerTest::testStartAndEndAreHeard()
     QCOMPARE(listener.heard.size(), before + 1);
     QCOMPARE(listener.heard.last(), end);
     QCOMPARE(listener.valueTexts, spokenThroughUia(listener.heard));
+}
+
+void AnnouncerTest::testRestartIsHeard_data()
+{
+    QTest::addColumn<int>("secondsGone");
+    QTest::newRow("after 10 seconds") << 10;
+    QTest::newRow("with one second left") << 29;
+}
+
+// 21 right answers inside a running test show the test button again; pressing it starts the test
+// afresh, and the learner hears the start as at the first press, although the countdown was on
+// the screen all along.
+void AnnouncerTest::testRestartIsHeard()
+{
+    QFETCH(int, secondsGone);
+    ScriptedWindow w;
+    for (int i = 0; i < 21; ++i) {
+        willAdd(w, 7, 5);
+        w.press(i == 0 ? Control::OperationButton : Control::NextProblemButton, 0);
+        w.press(Control::AnswerKey, 12);
+    }
+    willAdd(w, 7, 5);
+    w.press(Control::NextProblemButton, 0);
+    Listener listener;
+    w.press(Control::TestButton);
+    QCOMPARE(listener.heard, QStringList{QStringLiteral("テスト。30びょう")});
+    w.countdownTicks(secondsGone);
+    QCOMPARE(w.form().caption(Control::Countdown), QString::number(30 - secondsGone));
+
+    for (int i = 0; i < 21; ++i) {
+        w.press(Control::AnswerKey, 12);
+        willAdd(w, 7, 5);
+        w.press(Control::NextProblemButton, 0);
+    }
+    QCOMPARE(listener.heard.last(), QStringLiteral("7 たす 5 は。テストが できます"));
+    const qsizetype before = listener.heard.size();
+    w.press(Control::TestButton);
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("30"));
+    QCOMPARE(listener.heard.size(), before + 1);
+    QCOMPARE(listener.heard.last(), QStringLiteral("テスト。30びょう"));
+    QCOMPARE(listener.valueTexts, spokenThroughUia(listener.heard));
+    QVERIFY(w.script.isEmpty());
 }
 
 void AnnouncerTest::selectorIsHeard()

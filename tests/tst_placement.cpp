@@ -132,6 +132,19 @@ void PlacementTest::fittingScale_data()
     QTest::newRow("nothing fits: 1, never below") << QSize(800, 480) << none << 3.0 << 1.0;
     QTest::newRow("scale 3 on 2560 x 1400") << QSize(2560, 1400) << none << 3.0 << 3.0;
     QTest::newRow("scale 3 on 1920 x 1040") << QSize(1920, 1040) << none << 3.0 << 2.25;
+    // At the edges a window that covers a pixel only in part overflows by less than a pixel: 679
+    // x 446 units are 1188.25 x 780.5 pixels at 1.75, 1018.5 x 669 at 1.5, 848.75 x 557.5 at 1.25.
+    // Rounding to the nearest pixel, or dropping the fraction, would let each of these overflow.
+    QTest::newRow("a quarter pixel too wide at 1.75") << QSize(1188, 781) << none << 2.0 << 1.5;
+    QTest::newRow("1.75 to the last pixel") << QSize(1189, 781) << none << 2.0 << 1.75;
+    QTest::newRow("half a pixel too low at 1.75") << QSize(1189, 780) << none << 2.0 << 1.5;
+    QTest::newRow("half a pixel too wide at 1.5") << QSize(1018, 728) << none << 2.0 << 1.25;
+    QTest::newRow("1.5 to the last pixel") << QSize(1019, 669) << none << 2.0 << 1.5;
+    QTest::newRow("a quarter pixel too wide at 1.25") << QSize(848, 600) << none << 1.5 << 1.0;
+    QTest::newRow("half a pixel too low at 1.25") << QSize(849, 557) << none << 1.5 << 1.0;
+    QTest::newRow("1.25 to the last pixel") << QSize(849, 558) << none << 1.5 << 1.25;
+    QTest::newRow("a quarter pixel too wide at 1.75, framed")
+        << QSize(1220, 859) << windows200 << 2.0 << 1.5;
 }
 
 void PlacementTest::fittingScale()
@@ -154,6 +167,9 @@ void PlacementTest::realWindowTakesTheScaleThatFits_data()
     QTest::newRow("at 200 %, its frame too wide") << QSize(1360, 1000) << 192 << 1.75;
     QTest::newRow("at 200 % on 1366 x 768") << QSize(1366, 768) << 192 << 1.5;
     QTest::newRow("at 300 % on 1920 x 1080") << QSize(1920, 1080) << 288 << 2.25;
+    // With the frame, 1.75 needs 1189 + 4 pixels: a screen a quarter pixel short of it.
+    QTest::newRow("at 200 %, a quarter pixel too narrow for 175 %") << QSize(1192, 1000) << 192 << 1.5;
+    QTest::newRow("at 200 %, 175 % to the last pixel") << QSize(1193, 1000) << 192 << 1.75;
 }
 
 // The window on a screen of the offscreen platform, which frames windows with two pixels: at the

@@ -5,6 +5,7 @@
 
 #include "testsupport.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QtTest>
 
@@ -77,6 +78,7 @@ private slots:
     void testButtonNeedsTwentyOne();
     void buttonLeftShownWhenTestEnds();
     void everyPressCountsUntilCaughtUp();
+    void countdownNeverRunsAhead();
 };
 
 void TimedTestTest::rankTitle_data()
@@ -458,6 +460,41 @@ void TimedTestTest::everyPressCountsUntilCaughtUp()
         d.answerRight();
     QCOMPARE(w.state().correctCount, 22);
     QCOMPARE(w.form().caption(Control::CorrectCount), QStringLiteral("22"));
+}
+
+// In real time, as the learner sees it: the countdown's caption shows 30 - k not before k seconds
+// after the press that started the test. A timer that may fire early (Qt's coarse timers fire up
+// to 5 % of the interval before time) takes a second away now and then. Late is allowed for, as a
+// loaded machine delays the change, and a late change may catch up more than one second at once;
+// three seconds must be counted within four.
+void TimedTestTest::countdownNeverRunsAhead()
+{
+    ScriptedWindow w;
+    AdditionDrill d{w};
+    d.reachTestButton();
+    constexpr qint64 Second = 1'000'000'000; // ns
+    constexpr qint64 Slack = 1'000'000;     // the caption may round the start down to the millisecond
+    constexpr int Seconds = 3;
+    QElapsedTimer sincePress;
+    sincePress.start(); // before the press, so no later than the program's own start
+    w.press(Control::TestButton);
+    QCOMPARE(w.form().caption(Control::Countdown), QStringLiteral("30"));
+
+    int counted = 0;
+    while (counted < Seconds && sincePress.nsecsElapsed() < (Seconds + 1) * Second) {
+        QTest::qWait(1);
+        const QString caption = w.form().caption(Control::Countdown);
+        const int now = 30 - caption.toInt();
+        if (now == counted)
+            continue;
+        const qint64 at = sincePress.nsecsElapsed();
+        QVERIFY2(now > counted, qPrintable(QStringLiteral("%1 after %2").arg(caption).arg(30 - counted)));
+        QVERIFY2(at >= now * Second - Slack,
+                 qPrintable(QStringLiteral("%1 shown %2 ms after the press, before its time, %3 ms")
+                                .arg(caption).arg(at / 1e6, 0, 'f', 1).arg(now * 1000)));
+        counted = now;
+    }
+    QVERIFY2(counted >= Seconds, qPrintable(QStringLiteral("%1 seconds counted in %2 s").arg(counted).arg(Seconds + 1)));
 }
 
 QTEST_MAIN(TimedTestTest)

@@ -27,6 +27,42 @@ fresh_root_sources() {
       END {for (k in c) print k c[k]}' | sort
 }
 
+# Writes into the folder $1 the certificate authorities this machine trusts beyond those of
+# Debian's ca-certificates, such as a proxy's own through which TLS goes: one PEM file each,
+# this-machine-N.crt, and all of them in this-machine.pem. They are looked for in the system's
+# bundle (what update-ca-certificates added), /usr/local/share/ca-certificates, and the files
+# that NODE_EXTRA_CA_CERTS and npm's cafile name; a certificate is Debian's own when a file of
+# /usr/share/ca-certificates holds it.
+fresh_root_extra_cas() {
+  local out=$1 cafile='' f
+  local files=(/etc/ssl/certs/ca-certificates.crt "${NODE_EXTRA_CA_CERTS:-}")
+  if command -v npm >/dev/null; then cafile=$(npm config get cafile 2>/dev/null || true); fi
+  files+=("$cafile")
+  while IFS= read -r -d '' f; do files+=("$f"); done < <(find /usr/local/share/ca-certificates -name '*.crt' -print0 2>/dev/null)
+  local present=()
+  for f in "${files[@]}"; do [ -f "$f" ] && present+=("$f"); done
+  local debian=()
+  while IFS= read -r -d '' f; do debian+=("$f"); done < <(find /usr/share/ca-certificates -name '*.crt' -print0 2>/dev/null)
+  ((${#present[@]})) || return 0
+  # A certificate is known by its base64 text without line breaks; the Debian files come first.
+  awk -v ndebian="${#debian[@]}" -v out="$out" '
+    FNR == 1 { file++ }
+    /^-----BEGIN CERTIFICATE-----$/ { body = ""; pem = $0 "\n"; inside = 1; next }
+    inside { pem = pem $0 "\n" }
+    inside && /^-----END CERTIFICATE-----$/ {
+      inside = 0
+      if (file <= ndebian) { known[body] = 1; next }
+      if (body in known) next
+      known[body] = 1
+      n++
+      printf "%s", pem > (out "/this-machine-" n ".crt")
+      printf "%s", pem >> (out "/this-machine.pem")
+      next
+    }
+    inside { body = body $0 }
+  ' "${debian[@]}" "${present[@]}"
+}
+
 # Unmounts whatever is mounted on or below $1, deepest first, then deletes it without crossing into
 # another file system.
 fresh_root_remove() {
@@ -84,6 +120,15 @@ fresh_root_new() {
   grep -q -- "-security" "$root/etc/apt/sources.list.d/debian.sources" ||
     { echo "this machine's apt sources lack $fresh_root_suite-security" >&2; return 1; }
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+  # The certificate authorities this machine trusts beyond Debian's: ca-certificates, once
+  # installed in the root, adds the .crt files to its bundle; node and npm take the .pem file
+  # (fresh_root_run names it).
+  mkdir -p "$root/usr/local/share/ca-certificates"
+  fresh_root_extra_cas "$root/usr/local/share/ca-certificates"
+  # npm's registry, as this machine's npm is configured, for npm in the root; given to it when it
+  # runs, and written nowhere.
+  fresh_root_npm_registry=
+  if command -v npm >/dev/null; then fresh_root_npm_registry=$(npm config get registry 2>/dev/null || true); fi
   printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
   chmod +x "$root/usr/sbin/policy-rc.d"
 
@@ -98,10 +143,14 @@ fresh_root_new() {
   fresh_root=$root
 }
 
-# Runs a command in the root, as root, with a clean environment.
+# Runs a command in the root, as root, with a clean environment but for what lets node and npm
+# reach npm's registry as on this machine: its certificate authorities and registry setting.
 fresh_root_run() {
-  local root=$1
+  local root=$1 npm_env=()
   shift
+  [ -f "$root/usr/local/share/ca-certificates/this-machine.pem" ] &&
+    npm_env+=(NODE_EXTRA_CA_CERTS=/usr/local/share/ca-certificates/this-machine.pem)
+  [ -n "${fresh_root_npm_registry:-}" ] && npm_env+=("npm_config_registry=$fresh_root_npm_registry")
   chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+    HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "${npm_env[@]}" "$@"
 }

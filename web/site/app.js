@@ -30,26 +30,52 @@
 
   // A timer that only wakes the core, when the core asks: the core works out what has fallen due
   // by then, so a callback that comes late (a busy or hidden tab) changes nothing but when the
-  // change is seen.
+  // change is seen. The next wake-up is set from a message rather than from inside the timer that
+  // rang: Chromium treats a timer set by a chain of timers as a background one and lets a busy
+  // page run it late, which a second of the countdown must not be.
+  const rearmed = [];
+  const hop = new MessageChannel();
+  hop.port1.onmessage = () => rearmed.splice(0).forEach((alarm) => alarm.arm());
   class Alarm {
     constructor(onWake) {
       this.onWake = onWake;
       this.timer = null;
+      this.due = null; // on performance.now(), while set
+      this.ringing = false;
     }
     get active() {
-      return this.timer !== null;
+      return this.due !== null;
     }
     wakeIn(delay) {
       this.cancel();
-      this.timer = setTimeout(() => {
-        this.timer = null;
+      this.due = performance.now() + delay;
+      if (this.ringing) {
+        rearmed.push(this);
+        hop.port2.postMessage(null);
+      } else {
+        this.arm();
+      }
+    }
+    arm() {
+      if (this.due === null || this.timer !== null)
+        return;
+      this.timer = setTimeout(() => this.ring(), Math.max(0, this.due - performance.now()));
+    }
+    ring() {
+      this.timer = null;
+      this.due = null;
+      this.ringing = true;
+      try {
         this.onWake();
-      }, delay);
+      } finally {
+        this.ringing = false;
+      }
     }
     cancel() {
       if (this.timer !== null)
         clearTimeout(this.timer);
       this.timer = null;
+      this.due = null;
     }
   }
 

@@ -90,13 +90,30 @@ describe('presses that do not count', () => {
   });
 
   test('during the opening the stage lies over the menu and takes the click', async () => {
-    const page = await open(browser, server.url);
-    const box = await page.$eval(member('OperationButton', 0), (e) => {
-      const r = e.getBoundingClientRect();
-      return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
-    });
-    assert.equal(await isShown(page, 'IntroStage'), true);
-    await page.mouse.click(box.x, box.y);
+    // The opening lasts 1.2 s: on a loaded machine it may be over before the click lands. The page
+    // notes whether the stage was there when the button went down; a click that came too late
+    // proves nothing, and the page is opened again (the attempts needed are in the message).
+    let page;
+    let box;
+    let attempts = 0;
+    for (;;) {
+      ++attempts;
+      page = await open(browser, server.url, { initScript: () => {
+        document.addEventListener('mousedown', () => {
+          const stage = document.querySelector('[data-member="IntroStage(0)"]');
+          window.stageAtClick = !!stage && !stage.classList.contains('hidden');
+        }, true);
+      } });
+      box = await page.$eval(member('OperationButton', 0), (e) => {
+        const r = e.getBoundingClientRect();
+        return { x: r.x + r.width / 2, y: r.y + r.height / 2 };
+      });
+      await page.mouse.click(box.x, box.y);
+      if (await page.evaluate(() => window.stageAtClick) || attempts === 5)
+        break;
+      await page.context().close();
+    }
+    assert.equal(await page.evaluate(() => window.stageAtClick), true, `the opening was over before the click, ${attempts} times`);
     assert.equal(await isShown(page, 'OperationButton', 0), true);
     assert.equal(await isShown(page, 'Banner'), true);
     assert.equal(await isShown(page, 'NextProblemButton', 0), false);

@@ -10,8 +10,11 @@ Board::Board()
     for (int c = 0; c < ControlCount; ++c)
         m_shown[c].assign(std::size_t(Layout::memberCount(Control(c))), true);
     for (const ControlRow &row : Layout::rows()) {
-        if (row.index == 0 && row.style->kind != ControlKind::PictureBox)
+        if (row.index == 0 && row.style->kind != ControlKind::PictureBox) {
             m_captions[int(row.control)] = row.content;
+            m_captioned[int(row.control)] = true;
+            m_counts[int(row.control)] = SpokenWords::nameWithCaption(row.control, "1") != "1";
+        }
     }
 }
 
@@ -47,11 +50,15 @@ void Board::report(Control control, int index)
 {
     if (!changed)
         return;
-    if (index != 0 || Layout::row(control)->style->kind == ControlKind::PictureBox) {
+    if (index != 0 || !m_captioned[int(control)]) {
         changed({control, index, isShown(control, index), {}, {}});
         return;
     }
     const std::string &text = m_captions[int(control)];
-    const std::string name = SpokenWords::nameWithCaption(control, text);
-    changed({control, index, isShown(control, index), text, name});
+    if (!m_counts[int(control)]) {
+        changed({control, index, isShown(control, index), text, text});
+        return;
+    }
+    m_spokenName = SpokenWords::nameWithCaption(control, text);
+    changed({control, index, isShown(control, index), text, m_spokenName});
 }

@@ -46,4 +46,7 @@ private:
 
     std::array<std::vector<bool>, ControlCount> m_shown;
     std::array<std::string, ControlCount> m_captions;
+    std::array<bool, ControlCount> m_captioned{}; // a label or button: member 0 has a caption
+    std::array<bool, ControlCount> m_counts{};    // read with what it counts ("せいかい 3")
+    std::string m_spokenName;                      // the last such name reported
 };

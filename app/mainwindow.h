@@ -32,7 +32,6 @@ public:
     ~MainWindow() override;
 
     Form &form() { return *m_form; }
-    const Board &board() const { return m_session.board(); }
     Session &session() { return m_session; }
     const DrillState &state() const { return m_session.state(); }
     DrillState &state() { return m_session.state(); }

@@ -7,7 +7,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  closeAll, heard, member, open, problemDraws, serveAndLaunch, waitForMenu, willDraw,
+  closeAll, heard, member, open, problemDraws, openAtMenu, serveAndLaunch, waitForMenu, willDraw,
 } from './support.mjs';
 
 let server;
@@ -27,11 +27,7 @@ async function tree(page) {
 const named = (nodes, role) => nodes.filter((n) => n.role === role).map((n) => n.name);
 const find = (nodes, role, name) => nodes.find((n) => n.role === role && n.name === name);
 
-async function fresh() {
-  const page = await open(browser, server.url);
-  await waitForMenu(page);
-  return page;
-}
+const fresh = (options) => openAtMenu(browser, server.url, options);
 
 describe('names and roles', () => {
   test('the menu: the title, the banner, the selector and the four operations', async () => {

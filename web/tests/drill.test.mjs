@@ -6,7 +6,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  answerRight, caption, closeAll, heard, isShown, member, open, problemDraws, problemShown, serveAndLaunch,
+  answerRight, caption, closeAll, heard, isShown, member, open, problemDraws, problemShown, openAtMenu, serveAndLaunch,
   shownMembers, waitForMenu, ways, willDraw,
 } from './support.mjs';
 
@@ -15,11 +15,7 @@ let browser;
 before(async () => ({ server, browser } = await serveAndLaunch()));
 after(() => closeAll(browser, server));
 
-async function fresh(options = {}) {
-  const page = await open(browser, server.url, options);
-  await waitForMenu(page);
-  return page;
-}
+const fresh = (options) => openAtMenu(browser, server.url, options);
 
 // Each operation with a right and a wrong answer, each by one way in.
 const operations = [

@@ -9,7 +9,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  answerRight, caption, closeAll, isShown, member, open, problemDraws, serveAndLaunch, waitForMenu, willDraw,
+  answerRight, caption, closeAll, isShown, member, open, problemDraws, openAtMenu, serveAndLaunch, waitForMenu, willDraw,
 } from './support.mjs';
 
 let server;
@@ -34,11 +34,7 @@ async function buttons(page) {
   return found;
 }
 
-async function fresh() {
-  const page = await open(browser, server.url);
-  await waitForMenu(page);
-  return page;
-}
+const fresh = (options) => openAtMenu(browser, server.url, options);
 
 const range = (n) => Array.from({ length: n }, (_, i) => i);
 // Where each key is shown, and the name it must have there.

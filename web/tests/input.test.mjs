@@ -6,7 +6,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  answerRight, caption, closeAll, heard, isShown, member, open, problemDraws, problemShown, serveAndLaunch,
+  answerRight, caption, closeAll, heard, isShown, member, open, problemDraws, problemShown, openAtMenu, serveAndLaunch,
   waitForMenu, willDraw,
 } from './support.mjs';
 
@@ -15,11 +15,7 @@ let browser;
 before(async () => ({ server, browser } = await serveAndLaunch()));
 after(() => closeAll(browser, server));
 
-async function fresh(options = {}) {
-  const page = await open(browser, server.url, options);
-  await waitForMenu(page);
-  return page;
-}
+const fresh = (options) => openAtMenu(browser, server.url, options);
 
 const focused = (page) => page.evaluate(() => document.activeElement?.dataset.member ?? null);
 const counts = async (page) => [await caption(page, 'CorrectCount'), await caption(page, 'WrongCount')];

@@ -231,6 +231,13 @@ export async function waitForMenu(page) {
   await page.waitForSelector(`${member('IntroStage')}.hidden`, { state: 'attached' });
 }
 
+// A page opened at `url` once its menu takes presses.
+export async function openAtMenu(browser, url, options = {}) {
+  const page = await open(browser, url, options);
+  await waitForMenu(page);
+  return page;
+}
+
 // The three ways in: a mouse click, a tap on a touch screen, and the keyboard (focus the button
 // with Tab from where the focus is, then Space or Enter).
 export const ways = {
